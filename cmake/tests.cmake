@@ -1,0 +1,21 @@
+# The test program, the test scripts and the benchmarks.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+add_program(bench SOURCES tools/bench/*.cpp USES harness benchmark::benchmark_main)
+
+add_program(tests SOURCES tests/*.cpp USES harness baking GTest::gmock GTest::gtest_main)
+if(TARGET tests)
+  target_include_directories(tests_code PRIVATE tests tools)
+  target_precompile_headers(tests_code PRIVATE ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
+  gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endif()
+
+file(GLOB_RECURSE test_scripts CONFIGURE_DEPENDS tests/*_test.sh)
+foreach(script IN LISTS test_scripts)
+  cmake_path(GET script STEM name)
+  add_test(NAME ${name} COMMAND bash "${script}" "${PROJECT_BINARY_DIR}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endforeach()
