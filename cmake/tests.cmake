@@ -6,7 +6,7 @@ include(GoogleTest)
 
 add_program(bench SOURCES tools/bench/*.cpp USES harness benchmark::benchmark_main)
 
-add_program(tests SOURCES tests/*.cpp USES harness baking GTest::gmock GTest::gtest_main)
+add_program(tests SOURCES tests/*.cpp USES harness baking audio_baking GTest::gmock GTest::gtest_main)
 if(TARGET tests)
   target_include_directories(tests_code PRIVATE tests tools)
   target_precompile_headers(tests_code PRIVATE ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
