@@ -1,0 +1,17 @@
+#include "content/rooms.h"
+
+namespace tessaryn {
+
+void furnish(Room& room, Screen screen, const Layout& layout) {
+  switch (screen) {
+    case Screen::init: return furnish_init(room);
+    case Screen::logo: return furnish_logo(room);
+    case Screen::loading: return furnish_loading(room);
+    case Screen::main_menu: return furnish_main_menu(room, layout);
+    case Screen::prelevel: return furnish_prelevel(room, layout);
+    case Screen::level: return furnish_level(room, layout);
+    default: return;
+  }
+}
+
+}  // namespace tessaryn

@@ -1,0 +1,22 @@
+// What stands in each room. A room is written once, as a function of the screen-shape class.
+#pragma once
+
+#include "engine/room.h"
+#include "shell/screen.h"
+
+namespace tessaryn {
+
+void furnish(Room& room, Screen screen, const Layout& layout);
+
+// One for each screen, in content/rooms/.
+void furnish_init(Room& room);
+void furnish_logo(Room& room);
+void furnish_loading(Room& room);
+
+void furnish_main_menu(Room& room, const Layout& layout);
+
+void furnish_prelevel(Room& room, const Layout& layout);
+
+void furnish_level(Room& room, const Layout& layout);
+
+}  // namespace tessaryn

@@ -1,0 +1,8 @@
+#include "content/rooms.h"
+#include "shell/transition_in.h"
+
+namespace tessaryn {
+
+void furnish_main_menu(Room& room, const Layout&) { room.place<o_transition_in>(); }
+
+}  // namespace tessaryn

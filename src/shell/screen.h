@@ -1,0 +1,29 @@
+// The screens of the game. Each has one room for every screen-shape class.
+#pragma once
+
+#include <string_view>
+
+#include "shell/layout.h"
+
+namespace tessaryn {
+
+// In the room order.
+enum class Screen {
+  init,
+  logo,
+  main_menu,
+  story1,
+  story2,
+  prelevel,
+  level,
+  ufopedia,
+  bonus_offer,
+  gift,
+  soon,
+  screenshot,
+  loading,
+};
+
+std::string_view room_name(Screen screen, ScreenShape shape);
+
+}  // namespace tessaryn
