@@ -9,6 +9,7 @@ add_program(bench SOURCES tools/bench/*.cpp USES harness benchmark::benchmark_ma
 add_program(tests SOURCES tests/*.cpp USES harness baking audio_baking GTest::gmock GTest::gtest_main)
 if(TARGET tests)
   target_include_directories(tests_code PRIVATE tests tools)
+  target_compile_definitions(tests_code PRIVATE TESSARYN_BAKED_SOUNDS="${TESSARYN_BAKED_DIR}/sounds")
   target_precompile_headers(tests_code PRIVATE ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
   gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endif()
