@@ -1,0 +1,12 @@
+// What the platform has to tell the player goes to stderr, one line at a time.
+#pragma once
+
+#include <string_view>
+
+namespace tessaryn {
+
+void complain(std::string_view message);
+// For what the game cannot run without: complains and ends the program with a failing status.
+[[noreturn]] void give_up(std::string_view message);
+
+}  // namespace tessaryn

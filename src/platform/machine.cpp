@@ -1,0 +1,78 @@
+#include "platform/machine.h"
+
+#include <csignal>
+#include <thread>
+
+#include "platform/baked_files.h"
+#include "platform/frame_pacer.h"
+#include "platform/ini_storage.h"
+#include "platform/input_translator.h"
+#include "platform/offline_services.h"
+#include "platform/sdl_canvas.h"
+#include "platform/sdl_device.h"
+#include "platform/sdl_mixer.h"
+
+namespace tessaryn {
+
+struct Machine::Parts {
+  explicit Parts(const std::filesystem::path& save_file) : storage(save_file) {}
+
+  void handle_events(Program& program, InputTranslator& input);
+
+  IniStorage storage;
+  Window window;
+  SdlCanvas canvas{window};
+  SdlDevice device{window};
+  SdlMixer mixer;
+  OfflineAdvertising advertising;
+  OfflineAnalytics analytics;
+  OfflineGameServices game_services;
+  OfflineNotifications notifications;
+};
+
+void Machine::Parts::handle_events(Program& program, InputTranslator& input) {
+  for (SDL_Event event; !program.ended() && SDL_PollEvent(&event);) {
+    switch (event.type) {
+      case SDL_QUIT: program.end(); break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: canvas.recover_from_device_loss(); break;
+      default: input.translate(event, window.size());
+    }
+  }
+}
+
+Machine::Machine(std::string_view app_folder, std::string_view save_file_name) {
+  // A limit on the size of files is to fail a save, not to kill the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  SDL_SetHint(SDL_HINT_APP_NAME, std::string(app_folder).c_str());
+  require_baked_files();
+  parts_ = std::make_unique<Parts>(save_file_path(app_folder, save_file_name));
+}
+
+Machine::~Machine() {
+  parts_.reset();
+  SDL_Quit();
+}
+
+Ports Machine::ports() {
+  Parts& p = *parts_;
+  return {p.canvas,      p.mixer,     p.storage,       p.device,
+          p.advertising, p.analytics, p.game_services, p.notifications};
+}
+
+void Machine::run(Program& program) {
+  InputTranslator input(program, [this](Vec2 place) { return parts_->canvas.place_on_screen(place); });
+  FramePacer pacer;
+  while (!program.ended()) {
+    const int steps = pacer.steps_due(std::chrono::steady_clock::now().time_since_epoch());
+    if (steps == 0) {
+      std::this_thread::sleep_for(pacer.time_to_next_step());
+      continue;
+    }
+    parts_->handle_events(program, input);
+    for (int step = 0; step < steps && !program.ended(); ++step) program.step();
+    if (!program.ended()) program.draw();
+  }
+}
+
+}  // namespace tessaryn

@@ -1,0 +1,28 @@
+// The real machine behind the engine's ports: a full-screen window, sound, the save file, and the loop
+// that drives a program on them. Without a display or the baked files it says so in one line on stderr
+// and ends the process with a failing status.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/ports/ports.h"
+#include "engine/ports/program.h"
+
+namespace tessaryn {
+
+class Machine {
+ public:
+  Machine(std::string_view app_folder, std::string_view save_file_name);
+  ~Machine();
+
+  Ports ports();
+  // Until the program has ended. Closing the window, SIGTERM and SIGINT ask it to.
+  void run(Program& program);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace tessaryn
