@@ -1,12 +1,10 @@
 # The test program, the test scripts and the benchmarks.
 
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 include(GoogleTest)
 
 add_program(bench SOURCES tools/bench/*.cpp USES harness benchmark::benchmark_main)
 
-add_program(tests SOURCES tests/*.cpp USES harness baking audio_baking GTest::gmock GTest::gtest_main)
+add_program(tests SOURCES tests/*.cpp USES harness baking PkgConfig::sdl audio_baking GTest::gmock GTest::gtest_main)
 if(TARGET tests)
   target_include_directories(tests_code PRIVATE tests tools)
   target_compile_definitions(tests_code PRIVATE TESSARYN_BAKED_SOUNDS="${TESSARYN_BAKED_DIR}/sounds")

@@ -19,9 +19,12 @@ std::optional<Key> key_of(SDL_Keycode code) {
 bool is_real_mouse(Uint32 mouse) { return mouse != SDL_TOUCH_MOUSEID; }
 
 bool is_touch_screen(SDL_TouchID device) {
-  const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
-  return device != SDL_MOUSE_TOUCHID && type != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE &&
-         type != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+  // Asking for the type of a device that has gone makes SDL reset all the others.
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+    if (SDL_GetTouchDevice(i) == device && SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT)
+      return false;
+  }
+  return device != SDL_MOUSE_TOUCHID;
 }
 
 Vec2 middle_of_pixel(int x, int y) { return {x + 0.5, y + 0.5}; }
