@@ -1,0 +1,178 @@
+#include "aliens/enemy.h"
+
+#include "aliens/explosions.h"
+#include "battle/projectile.h"
+
+namespace tessaryn {
+namespace {
+
+constexpr double hit_margin = 120;
+constexpr Colour hurt_orange{255, 160, 64};
+constexpr int blink_steps = 120;
+constexpr int blink_interval = 7;
+
+// The part of the sky that ships keep to, in the wide rooms too.
+constexpr Rect roaming_ground{100, 100, 1948, 1000};
+constexpr int wander_interval = 48;
+constexpr int edge_hold = 70;
+constexpr int low_edge_hold = 100;
+constexpr int bounce_hold = 30;
+
+constexpr double fall_speed = 20;
+constexpr double fall_spin = 10;
+constexpr int smoke_interval = 5;
+constexpr double captured_spin = 12;
+constexpr double righting_rate = 5;
+
+// A stricken ship is thrown aside and up before it drops, which gives a Medic time to reach it.
+const Path p_fall_ccw_1({{0, 0}, {-130, -70}, {-290, -20}, {-390, 260}, {-420, 800}, {-430, 1900}});
+const Path p_fall_ccw_2(
+    {{0, 0}, {-150, -30}, {-240, 130}, {-130, 330}, {-260, 620}, {-200, 1100}, {-260, 1900}});
+const Path p_fall_cw_1({{0, 0}, {130, -70}, {290, -20}, {390, 260}, {420, 800}, {430, 1900}});
+const Path p_fall_cw_2({{0, 0}, {150, -30}, {240, 130}, {130, 330}, {260, 620}, {200, 1100}, {260, 1900}});
+
+}  // namespace
+
+o_enemy::o_enemy(AlienKind which) : Flyer(alien_table[which].sprite), kind(which), life(spec().life) {}
+
+bool o_enemy::can_be_hit() const {
+  const double margin = f(hit_margin);
+  return life > 0 && position.x > -margin && position.x < room_size().x + margin && position.y > -margin;
+}
+
+void o_enemy::sc_hit_enemy(int damage) {
+  if (!hit) {
+    hit = true;
+    if (kind == AlienKind::alien_basic) tint = hurt_orange;
+    step_count = 0;
+    blink_end.set(blink_steps);
+  }
+  life -= damage;
+
+  const o_projectiles* shot = nearest<o_projectiles>(position);
+  const bool from_left =
+      shot && shot->position.x != position.x ? shot->position.x < position.x : random().coin();
+  dead_tilt = from_left ? Tilt::right : Tilt::left;
+  effects().above(Effect::rising_smoke, position, EffectSize::small, colours::grey);
+}
+
+void o_enemy::take_shot() {
+  sc_hit_enemy(1);
+  if (life <= 0) dead_by_missile = true;
+}
+
+void o_enemy::sc_alien_init() {
+  sc_enemy_init();
+  if (spec().role == Role::fighter) ++level().enemy_count;
+}
+
+void o_enemy::sc_enemy_init() {
+  depth = depths::alien;
+  scale = f(1);
+  animation_speed = alien_animation_speed;
+  restore_speed = full_speed();
+  speed = level().slowed(restore_speed);
+}
+
+void o_enemy::on_step() {
+  if (paused()) return;
+  ++step_count;
+  if (wanders()) sc_enemy_movement();
+  sc_enemy_check();
+  if (destroyed()) return;
+  if (!pulled) sc_alien_behavior();
+}
+
+void o_enemy::sc_enemy_movement() {
+  if (!dir_pass) return;
+  if (every(wander_interval)) {
+    world().reseed();
+    direction = random().real(1, 360);
+  }
+
+  // At an edge it turns diagonally toward the middle.
+  const bool left = position.x <= room_centre().x;
+  const bool upper = position.y <= room_centre().y;
+  const double down = left ? 315 : 225;
+  const double up = left ? 45 : 135;
+  if (position.y >= f(roaming_ground.bottom)) {
+    hold_course(up, edge_hold);
+  } else if (position.y <= f(roaming_ground.top)) {
+    hold_course(down, edge_hold);
+  } else if (left ? position.x <= f(roaming_ground.left) : position.x >= f(roaming_ground.right)) {
+    hold_course(upper ? down : up, upper ? edge_hold : low_edge_hold);
+  }
+}
+
+void o_enemy::hold_course(double new_direction, int steps) {
+  direction = new_direction;
+  dir_pass = false;
+  course_end.set(steps);
+}
+
+void o_enemy::sc_enemy_check() {
+  if (hit && every(blink_interval)) tint = tint == colours::white ? hurt_orange : colours::white;
+  if (life <= 0 && !dead) die();
+  if (dead) return fall();
+
+  sc_enemy_try_shoot();
+  if (sucked) {
+    angle -= f(captured_spin);
+  } else if (angle != 0) {
+    // A revived ship rolls on until it is upright.
+    angle = approach(angle - 360 * std::ceil(angle / 360), 0, righting_rate);
+  }
+}
+
+void o_enemy::die() {
+  o_level& battle = level();
+  if (battle.kill_count + 1 >= battle.quota() && !battle.latest_kill && !battle.latest_kill.lost()) {
+    battle.latest_kill = this;
+  }
+  dead = true;
+  effects().above(Effect::rising_smoke, position, EffectSize::medium, colours::grey);
+  const Path* path = dead_tilt == Tilt::left ? random().pick({&p_fall_ccw_1, &p_fall_ccw_2})
+                                             : random().pick({&p_fall_cw_1, &p_fall_cw_2});
+  follow(*path, {.speed = fall_speed, .scale = f(1)});
+
+  if (scored) return;
+  sc_enemy_points();
+  if (!battle.quota_met()) sc_drop();
+}
+
+void o_enemy::fall() {
+  angle += dead_tilt == Tilt::left ? f(fall_spin) : -f(fall_spin);
+  if (every(smoke_interval))
+    create<o_smoke>(position + f(Vec2{random().real(-55, 55), random().real(-15, 15)}));
+}
+
+void o_enemy::stop_blinking() {
+  if (life == 0) return;
+  hit = false;
+  tint = colours::white;
+}
+
+void o_enemy::on_path_end() {
+  if (dead) return destroy();
+  if (sucked) sc_enemy_points();
+  Flyer::on_path_end();
+}
+
+void o_enemy::on_outside_room() {
+  if (position.x < 0) hold_course(0, bounce_hold);
+  if (position.x > room_size().x) hold_course(180, bounce_hold);
+  const bool far_aside = position.x < -f(50) || position.x > room_size().x + f(50);
+  if (position.y > f(1536) || (dead && far_aside)) destroy();
+}
+
+void o_enemy::on_enter_form() {
+  frame = 0;
+  animation_speed = alien_animation_speed;
+}
+
+void o_enemy::draw_smoke(Painter& painter, Vec2 offset, double size, double turned) const {
+  painter.sprite(s_smokeup, position + f(offset),
+                 {.frame = level().smoke_index, .scale = f(size), .angle = turned});
+}
+
+}  // namespace tessaryn

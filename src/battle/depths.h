@@ -1,0 +1,24 @@
+// What is drawn over what in a battle; greater is further back.
+#pragma once
+
+namespace tessaryn::depths {
+
+inline constexpr double sky = 10000;
+inline constexpr double smoke = 5;
+inline constexpr double alien = 4;
+inline constexpr double barrier = 3;
+inline constexpr double ground = 1;
+inline constexpr double shot = 0;
+inline constexpr double weapon = -2;
+inline constexpr double base = -3;
+inline constexpr double base_fitting = -5;
+inline constexpr double turn_light = -6;
+inline constexpr double explosion = -100;
+inline constexpr double tap_marker = -200;
+inline constexpr double hud = -900;
+inline constexpr double banner = -950;
+inline constexpr double pause_button = -1000;  // and its veil
+inline constexpr double particles = -1005;
+inline constexpr double panel = -1100;
+
+}  // namespace tessaryn::depths

@@ -1,0 +1,44 @@
+#include "battle/projectile.h"
+
+#include "aliens/explosions.h"
+#include "aliens/vanguard.h"
+
+namespace tessaryn {
+
+void o_projectiles::launch(double toward, double at_speed) {
+  direction = toward;
+  restore_speed = speed = at_speed;
+  face_direction();
+}
+
+void o_projectiles::explode() {
+  destroy();
+  create<o_explosion>(position);
+}
+
+void o_projectiles::on_create() {
+  depth = depths::shot;
+  scale = f(1);
+  sc_projectile_init();
+}
+
+void o_projectiles::on_step() {
+  if (paused()) return;
+  ++step_count;
+  sc_projectile_behavior();
+}
+
+void o_projectiles::on_overlaps() {
+  // The barrier comes first, so that a shot which it stops never reaches the ship within.
+  for_each_touching<o_barrier>([&](o_barrier& barrier) {
+    if (pulled || !barrier.stands()) return;
+    barrier.flash();
+    meet_barrier(barrier);
+  });
+  for_each_touching<o_enemy>([&](o_enemy& alien) {
+    alien.grazed();
+    if (!pulled && !sucked && !alien.pulled) sc_projectile_damage(alien);
+  });
+}
+
+}  // namespace tessaryn
