@@ -15,6 +15,8 @@ struct Halves {
   double top = 0;
   Blend blend = Blend::normal;
 
+  // Where a point of the picture is in the room.
+  Vec2 place(const Layout& layout, Vec2 point) const;
   void draw(Painter& painter, const Layout& layout) const;
 };
 

@@ -1,0 +1,177 @@
+#include "shop/dialog_texts.h"
+
+#include <variant>
+
+#include "assets/sprites/prelevel.h"
+#include "assets/sprites/shop.h"
+#include "shop/stock.h"
+#include "shop/style.h"
+#include "ui/fitted_text.h"
+
+namespace tessaryn {
+namespace {
+
+using namespace shop_style;
+
+constexpr double title_y = -130;
+constexpr double price_y = 135;
+constexpr double gap_margin = 5;
+
+struct Picture {
+  const Sprite* sprite;
+  double scale;
+  double frame = 0;
+};
+
+struct Word {
+  std::string text;
+  double scale = 0.8;
+};
+
+struct Reward {
+  double cogs;
+};
+
+using Filling = std::variant<Picture, Word, Reward>;
+
+// Writes on the dialog box, in pixels of the full-resolution layout from its centre.
+class Writer {
+ public:
+  Writer(Painter& painter, const o_dialog_ipad& dialog) : painter_(painter), dialog_(dialog) {}
+
+  // A centred text, and what goes into its gaps, in order.
+  void text(std::string_view text, double scale, const std::vector<Filling>& fillings = {}, double y = 0) {
+    draw_label(painter_, text, at({0, y}), {.scale = dialog_.f(scale), .colour = light_cyan});
+    int n = 0;
+    for (const Filling& filling : fillings) {
+      const Rect gap =
+          Transform({0, y}, scale, 0).bounds(text_gap(f_prelevel_main_ipad, text, align::centre, n++));
+      std::visit([&](const auto& item) { fill(gap, item); }, filling);
+    }
+  }
+
+  void picture(const Picture& picture, Vec2 place = {}) {
+    painter_.sprite(*picture.sprite, at(place), {.frame = picture.frame, .scale = dialog_.f(picture.scale)});
+  }
+
+  void highlighted(const Font& font, std::string_view text, Vec2 place, Align align, double scale = 1) {
+    painter_.text(font, text, at(place), {.align = align, .scale = dialog_.f(scale), .colour = highlight});
+  }
+
+ private:
+  Vec2 at(Vec2 place) const { return dialog_.position + dialog_.f(place); }
+
+  void fill(const Rect& gap, const Picture& item) { picture(item, gap.centre()); }
+
+  void fill(const Rect& gap, const Word& word) {
+    draw_fitted(painter_, f_prelevel_main_ipad, word.text, at(gap.centre()),
+                dialog_.f(gap.width() - gap_margin),
+                {.align = align::centre, .scale = dialog_.f(word.scale), .colour = highlight});
+  }
+
+  void fill(const Rect& gap, const Reward& reward) {
+    const Vec2 joint = gap.centre() - Vec2{28, 0};
+    highlighted(f_prelevel_main_ipad, whole_text(reward.cogs), joint, align::right, 0.8);
+    picture({&s_coin_cost_ipad, 0.9}, joint + Vec2{46, 0});
+  }
+
+  Painter& painter_;
+  const o_dialog_ipad& dialog_;
+};
+
+Picture booster_picture(const Deal& deal, double scale) {
+  return {&s_boosters_shop, scale, icon_frame(deal.booster)};
+}
+
+Picture pack_picture(const Deal& deal, double scale) {
+  return {&s_currency_cog, scale, static_cast<double>(deal.pack)};
+}
+
+// "x3 for 60 Cogs?" The line is centred, so it and the count move left as the numbers gain digits.
+void write_quantity(Writer& write, const o_dialog_ipad& dialog) {
+  const bool cogs = dialog.deal.price.currency == Currency::cogs;
+  const bool many = dialog.stack >= 10;
+  const std::string total = whole_text(dialog.deal.price.amount * dialog.stack);
+  const int digits = static_cast<int>(total.size());
+
+  const int lead = (many ? 6 : 4) - (dialog.layout().full_resolution() ? 0 : 1);
+  const int gap = 3 + 2 * digits;
+  write.text(std::string(lead, ' ') + " for" + std::string(gap, ' ') + (cogs ? "Cogs?" : "Plasma?"), 1, {},
+             price_y);
+
+  const double total_x = (cogs ? 0 : -38) + (many ? 20 : 0);
+  write.highlighted(f_prelevel_main_ipad, total, {total_x, price_y}, align::centre);
+  const double count_x = (many ? -305 : -285) - 20 * (cogs ? digits - 2 : digits);
+  write.highlighted(f_currency, "x", {count_x - 33, price_y + 7}, align::left, 0.9);
+  write.highlighted(f_prelevel_main_ipad, whole_text(dialog.stack), {count_x, price_y}, align::left);
+}
+
+void write_plasma_deal(Writer& write, std::string_view title, const Picture& picture, double price) {
+  write.text(title, 0.9, {}, title_y);
+  write.picture(picture);
+  write.text(price < 10 ? "for      Plasma?" : "for       Plasma?", 0.9, {Word{whole_text(price), 0.9}},
+             price_y);
+}
+
+}  // namespace
+
+void draw_dialog_text(Painter& painter, const o_dialog_ipad& dialog) {
+  Writer write(painter, dialog);
+  const Deal& deal = dialog.deal;
+  const Word shortfall{
+      whole_text(deal.price.amount - std::floor(balance(dialog.game(), deal.price.currency)))};
+  const Picture currency{&icon_of(deal.price.currency), dialog.type == DialogType::more_u ? 0.75 : 0.8};
+  const Word shop{"Shop"};
+
+  switch (dialog.type) {
+    case DialogType::buy:
+      write.text("Do you want to buy", 1, {}, title_y);
+      write.picture(booster_picture(deal, 0.9));
+      return write_quantity(write, dialog);
+    case DialogType::upgrade:
+      return write_plasma_deal(write, "Do you want to upgrade", booster_picture(deal, 0.9),
+                               deal.price.amount);
+    case DialogType::buy_c:
+      return write_plasma_deal(write, "Do you want to buy", pack_picture(deal, 0.9), deal.price.amount);
+    case DialogType::more_b:
+      return write.text(
+          "You need          more       to##buy         . Would you like to##buy more       from the         "
+          "  ?",
+          0.8, {shortfall, currency, booster_picture(deal, 0.5), currency, shop});
+    case DialogType::more_u:
+      return write.text(
+          "You need          more       to##upgrade         . Would you##like to buy more       from##the    "
+          "        ?",
+          0.8, {shortfall, currency, booster_picture(deal, 0.5), currency, shop});
+    case DialogType::more_c:
+      return write.text(
+          "You need          more       to##buy         . You can buy it from##the           , or earn it "
+          "from##the invading aliens.",
+          0.8, {shortfall, currency, pack_picture(deal, 0.5), shop});
+    case DialogType::v4vc_pre:
+      return write.text(
+          "You will be awarded with##         for watching a##short advertisement! Would##you like to watch "
+          "it now?",
+          0.8, {Reward{cog_packs[video_pack].reward}});
+    case DialogType::v4vc_post:
+      return write.text(
+          "Thank you for watching##the advertisement. Please##tap on the         button##to claim your Cogs!",
+          0.8, {Word{"\"OK\""}});
+    case DialogType::ad_error:
+      return write.text("There is currently no##advertisement video##available. Please##try again later.",
+                        0.8);
+    case DialogType::ad_connection:
+      return write.text("Connection error.##Please check your internet##connection and try again.", 0.8);
+    case DialogType::max:
+      return write.text(
+          "You can not enable more than##   boosters. You can replace##any booster you do not want,##by "
+          "tapping on it.",
+          0.7, {Word{"6"}});
+    case DialogType::unlock:
+      return write.text(
+          "You need to buy more stacks of##this booster at the              ,##before enabling it.", 0.7,
+          {shop});
+  }
+}
+
+}  // namespace tessaryn

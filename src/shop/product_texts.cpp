@@ -1,0 +1,86 @@
+#include "shop/product_texts.h"
+
+#include "assets/fonts.h"
+#include "engine/reals.h"
+#include "engine/text.h"
+#include "shop/prices.h"
+
+namespace tessaryn {
+namespace {
+
+// '@' stands for the number, and '~' for an "s" unless the number is 1.
+struct Wording {
+  std::string_view description;
+  std::string_view upgrade;
+  double base = 0;  // the effect without upgrades
+  double unit = 1;  // what one point of the effect is shown as
+};
+
+constexpr PerBooster<Wording> wordings{{{
+    {"Patches up the base you choose,#giving it back@health.",
+     "Thicker plates for every patch.#Next level:@health restored.", 30},
+    {"Restocks the weapon of the base you#choose with@rounds of ammunition.",
+     "Bigger crates on every delivery.#Next level:@rounds of ammunition.", 5},
+    {"Bends time, so that every enemy moves#at half speed for@seconds.",
+     "A deeper bend in time.#Next level:@seconds at half speed.", 5},
+    {"Stops the clock. Every enemy hangs#frozen in the sky for@seconds.",
+     "A harder frost that thaws later.#Next level:@seconds frozen.", 5},
+    {"Makes the base you choose immune#to all damage for@seconds.",
+     "Larger cells for the generator.#Next level:@seconds of immunity.", 5},
+    {"Fills the sky with@explosions, each#destroying the aliens near it.",
+     "A heavier barrage from orbit.#Next level:@explosions.", 10},
+    {"Arms the base you choose with a gun#that fires@bullets a shot.",
+     "A faster feed for the belt.#Next level:@bullet a shot.", 3},
+    {"Sets up a small turret that guards the#base you choose for@seconds.",
+     "A stronger battery for the turret.#Next level:@seconds on guard.", 5},
+    {"Arms the base you choose with a rocket#that bursts into@homing missile~.",
+     "A fuller warhead for the launcher.#Next level:@rocket a shot."},
+    {"Scrambles the enemies' orders: they fire#on one another for@seconds.",
+     "A louder signal, harder to shake off.#Next level:@seconds of confusion.", 5},
+    {"Arms the base you choose with a gun#that fires@laser beam~ a shot.",
+     "A finer prism to split the light.#Next level:@beam~ a shot.", 1},
+    {"Brings a destroyed base back and heals#it by@health a second.",
+     "Quicker hands for the robot.#Next level:@health a second.", 1, 10},
+    {"Arms the base you choose with a bolt#that strikes@enemies a shot.",
+     "A higher voltage that leaps further.#Next level:@enemy hit a shot.", 3},
+    {"Opens a black hole that draws in the#enemies near it for@seconds.",
+     "A greater mass that collapses later.#Next level:@seconds of pull.", 5},
+    {"Arms the base you choose with a cannon#whose blast destroys all around it.",
+     "A hotter core for the cannon.#Next level: a wider plasma blast."},
+}}};
+
+// As wide as the number, with a blank to spare on either side.
+std::string gap_for(std::string_view number) {
+  const Font& font = f_product_description_ipad;
+  return std::string(to_int(text_width(font, number) / text_width(font, " ")) + 2, ' ');
+}
+
+ProductText worded(std::string_view wording, double value, std::string_view sign = "") {
+  ProductText text;
+  for (char c : wording) {
+    if (c == '@') {
+      text.number = std::string(sign) + number_text(value);
+      text.sentence += gap_for(text.number);
+    } else if (c != '~') {
+      text.sentence += c;
+    } else if (value != 1) {
+      text.sentence += 's';
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+ProductText booster_description(BoosterType type, double bonus) {
+  const Wording& wording = wordings[type];
+  return worded(wording.description, (wording.base + bonus) * wording.unit);
+}
+
+ProductText upgrade_description(BoosterType type, double bonus) {
+  const BoosterPrices& price = prices[type];
+  const double gain = bonus < 2 * price.gain ? price.gain : price.last_gain;
+  return worded(wordings[type].upgrade, gain * wordings[type].unit, "+");
+}
+
+}  // namespace tessaryn

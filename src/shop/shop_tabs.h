@@ -1,0 +1,68 @@
+// The four tabs along the shop's top edge. A press on one fills the list with what it sells.
+#pragma once
+
+#include <span>
+
+#include "shop/product_row.h"
+#include "ui/scrolling_list.h"
+
+namespace tessaryn {
+
+class o_parent_tabs_ipad : public GameObject {
+ public:
+  struct Design {
+    std::string_view label;
+    const Sprite* sprite;
+    double label_angle;  // negative on the right half, whose sprites are mirrored
+    EndClamp end_clamp;
+    std::span<const BoosterType> rows;
+    Offer offer = Offer::unit;
+  };
+
+  bool active = false;
+
+  // As by a press.
+  void select();
+  // The same without the click, and whatever lies over the shop.
+  void show();
+
+ protected:
+  explicit o_parent_tabs_ipad(const Design& tab_design) : GameObject(tab_design.sprite), design(tab_design) {}
+  virtual void fill_list() const;
+
+ private:
+  void on_create() override;
+  void on_press() override { select(); }
+  void draw(Painter& painter) const override;
+
+  const Design& design;
+};
+
+// Currency.
+class o_shop_tab_corner_ipad : public o_parent_tabs_ipad {
+ public:
+  o_shop_tab_corner_ipad();
+
+ private:
+  void fill_list() const override;
+};
+
+// Boosters.
+class o_shop_tab_middle_left_ipad : public o_parent_tabs_ipad {
+ public:
+  o_shop_tab_middle_left_ipad();
+};
+
+// Weapons.
+class o_shop_tab_middle_right_ipad : public o_parent_tabs_ipad {
+ public:
+  o_shop_tab_middle_right_ipad();
+};
+
+// Upgrades.
+class o_shop_tab_corner_right_ipad : public o_parent_tabs_ipad {
+ public:
+  o_shop_tab_corner_right_ipad();
+};
+
+}  // namespace tessaryn
