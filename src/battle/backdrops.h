@@ -2,8 +2,12 @@
 #pragma once
 
 #include "shell/game_object.h"
+#include "shell/halves.h"
 
 namespace tessaryn {
+
+extern const Halves battle_sky;
+extern const Halves battle_ground;
 
 class o_bck_level : public GameObject {
   void on_create() override;

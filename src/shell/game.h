@@ -31,6 +31,7 @@ class Game : public World {
   Audio audio{*this};
 
   Screen next_room = Screen::main_menu;  // where the loading room leads
+  Screen soon = Screen::main_menu;       // where the coming-soon screen leads back to
   bool story = true;                     // the next Play tells the story first
   bool passed_logo = false;              // the main menu has been seen
   int played = 0;                        // game overs

@@ -9,7 +9,7 @@ using RoomNames = EnumArray<ScreenShape, std::string_view, 4>;
 
 constexpr RoomNames in_every_class(std::string_view name) { return {name, name, name, name}; }
 
-constexpr EnumArray<Screen, RoomNames, 13> room_names{
+constexpr EnumArray<Screen, RoomNames, 15> room_names{
     in_every_class("r_init"),
     RoomNames{"r_logo", "r_logo_169", "r_logo_169_m", "r_logo_43_m"},
     RoomNames{"r_main_hq", "r_main_iphone", "r_main_169_m", "r_main_43_m"},
@@ -21,6 +21,8 @@ constexpr EnumArray<Screen, RoomNames, 13> room_names{
     RoomNames{"r_bonus_offer", "r_bonus_offer_iphone", "r_bonus_offer_169_m", "r_bonus_offer_43_m"},
     RoomNames{"r_notifications", "r_notifications_169", "r_notifications_169_m", "r_notifications_43_m"},
     in_every_class("r_soon"),
+    in_every_class("r_prelevel"),
+    in_every_class("r_level"),
     in_every_class("r_screenshot"),
     RoomNames{"r_loading", "r_loading_169", "r_loading_169_m", "r_loading_43_m"},
 };

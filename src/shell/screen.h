@@ -20,6 +20,8 @@ enum class Screen {
   bonus_offer,
   gift,
   soon,
+  plain_prelevel,  // these two lie only on the way back from the coming-soon screen
+  plain_level,
   screenshot,
   loading,
 };
