@@ -40,6 +40,7 @@ class o_level : public BattleObject {
   bool freeze = false;
   bool chaos = false;
 
+  Alarm break_end{this, [this] { cooldown = false; }};
   PausedAlarm multiply_end{this, [this] { multiply = 1; }};
   Alarm combo_end{this, [this] { combo = 0; }};
 
@@ -74,7 +75,6 @@ class o_level : public BattleObject {
   bool bonus_spawn = false;  // the wave's bonus alien has come
   const Sound* next_track = nullptr;
 
-  Alarm break_end{this, [this] { cooldown = false; }};
   PausedAlarm track_change{this, [this] { audio().start_track(*next_track, 500); }};
 };
 

@@ -10,10 +10,13 @@ constexpr int loading_room_pace = 2;
 
 void Transition::on_create() {
   depth = veil_depth;
-  audio().fade_music(0, music_fade_ms);
+  made_in_step = world().step_number();
+  if (quiets_music()) audio().fade_music(0, music_fade_ms);
 }
 
 void Transition::on_step() {
+  // The fade takes its full time, in whichever phase of a step it was asked for.
+  if (world().step_number() == made_in_step) return;
   veil.darken(game().screen() == Screen::loading ? loading_room_pace : 1);
   if (veil.full()) leave();
 }

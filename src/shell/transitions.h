@@ -14,6 +14,7 @@ class Transition : public GameObject {
  protected:
   // The veil is full: time to pick the next room.
   virtual void leave() = 0;
+  virtual bool quiets_music() const { return true; }
   // Stops all sound and frees all textures.
   void strike_room() const;
 
@@ -22,6 +23,7 @@ class Transition : public GameObject {
   void draw_overlay(Painter& painter) const override { veil.draw(painter, room_size()); }
 
   Veil veil = Veil::open();
+  std::int64_t made_in_step = 0;
 };
 
 // The way onward from any screen but the battle.
@@ -37,7 +39,7 @@ class o_transition_previous : public Transition {
 
 // To the UFO-pedia and back. It waits in the preserved battle room and lifts its own veil on return.
 class o_transition_ufopedia : public Transition {
-  void on_create() override { depth = veil_depth; }
+  bool quiets_music() const override { return false; }
   void on_step() override;
   void leave() override;
 

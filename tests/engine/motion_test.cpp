@@ -22,7 +22,8 @@ TEST_F(MotionTest, APathScalesAboutItsFirstPointAndLeavesTheSpeedAlone) {
 
 TEST_F(MotionTest, APathCanBeAbsoluteShiftedAndCarriedOn) {
   Probe& probe = world.create<Probe>({});
-  probe.follow(corner.shifted({-100, 0}), {.speed = 50, .start = PathStart::absolute, .end = PathEnd::carry_on});
+  probe.follow(corner.shifted({-100, 0}),
+               {.speed = 50, .start = PathStart::absolute, .end = PathEnd::carry_on});
   EXPECT_EQ(probe.position, (Vec2{0, 100}));
   step(5);
   EXPECT_EQ(probe.position, (Vec2{150, 200}));

@@ -32,13 +32,13 @@ TEST(StartUp, ReachesTheMainMenuOnScheduleWithItsTexturesWarm) {
   for (Vec2 display : every_display) {
     Rig rig({.display = display});
     EXPECT_EQ(rig.device.caption, "Tessaryn");
-    // A fade-out made by an alarm takes its first step at once.
-    EXPECT_EQ(rig.step_until_in(Screen::loading), 150 + 19);
+    EXPECT_EQ(rig.step_until_in(Screen::loading), 150 + 20);
     rig.step(45);
     for (SpriteSet set : rig.game.room_of(Screen::main_menu).sprites) {
-      for (const Sprite* sprite : set) EXPECT_TRUE(rig.canvas.resident.contains(sprite->name)) << sprite->name;
+      for (const Sprite* sprite : set)
+        EXPECT_TRUE(rig.canvas.resident.contains(sprite->name)) << sprite->name;
     }
-    EXPECT_EQ(rig.step_until_in(Screen::main_menu), 9);
+    EXPECT_EQ(rig.step_until_in(Screen::main_menu), 10);
   }
 }
 

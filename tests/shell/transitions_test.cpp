@@ -30,7 +30,8 @@ TEST(Transitions, TheStoryIsToldOnlyOnTheFirstPlay) {
 }
 
 TEST(Transitions, TheLoadingRoomKeepsItsScheduleAndCountsItsDots) {
-  for (auto [destination, ready] : {std::pair{Screen::prelevel, 60}, {Screen::level, 75}, {Screen::ufopedia, 35}}) {
+  for (auto [destination, ready] :
+       {std::pair{Screen::prelevel, 60}, {Screen::level, 75}, {Screen::ufopedia, 35}}) {
     Rig rig;
     rig.game.sc_load(destination);
     rig.step(1 + 5);
@@ -39,7 +40,7 @@ TEST(Transitions, TheLoadingRoomKeepsItsScheduleAndCountsItsDots) {
     EXPECT_TRUE(rig.frame().drawn("Loading..."));
     rig.step(ready - 12);
     EXPECT_TRUE(rig.frame().texts.empty());
-    EXPECT_EQ(rig.step_until_in(destination), 9);
+    EXPECT_EQ(rig.step_until_in(destination), 10);
   }
 }
 
