@@ -1,6 +1,7 @@
 #include "aliens/enemy.h"
 
 #include "aliens/explosions.h"
+#include "battle/base.h"
 #include "battle/projectile.h"
 
 namespace tessaryn {
@@ -61,6 +62,21 @@ void o_enemy::take_shot() {
   if (life <= 0) dead_by_missile = true;
 }
 
+// It flies on at its full speed, even under Time Distortion.
+void o_enemy::revive() {
+  life = spec().life;
+  dead = false;
+  leave_path();
+  speed = level().freeze ? 0 : full_speed();
+}
+
+o_base* o_enemy::probe_for_base(std::span<const double> places) const {
+  for (double x : places) {
+    if (o_base* base = nearest<o_base>(f(x, 0)); base->life != 0) return base;
+  }
+  return nullptr;
+}
+
 void o_enemy::sc_alien_init() {
   sc_enemy_init();
   if (spec().role == Role::fighter) ++level().enemy_count;
@@ -72,6 +88,8 @@ void o_enemy::sc_enemy_init() {
   animation_speed = alien_animation_speed;
   restore_speed = full_speed();
   speed = level().slowed(restore_speed);
+  // The ship made just before it, in the same step, may have opened a first-sight card.
+  if (paused()) set_parked(true);
 }
 
 void o_enemy::on_step() {

@@ -10,6 +10,8 @@
 
 namespace tessaryn {
 
+class o_base;
+
 inline constexpr double alien_animation_speed = 0.5;
 
 class o_enemy : public Flyer {
@@ -19,10 +21,13 @@ class o_enemy : public Flyer {
   int life;
   bool dead = false;             // its death has been noticed, and it is falling
   bool dead_by_missile = false;  // a player's shot took its last life
+  // Runs while a Medic's choice of this ship is fresh, and keeps other Medics off it.
+  Alarm is_rez_target{this, [] {}};
 
   const AlienSpec& spec() const { return alien_table[kind]; }
   double full_speed() const { return f(spec().speed); }
   bool is_bonus_alien() const { return spec().role == Role::bonus; }
+  bool on_screen() const { return position.x > 0 && position.x < room_size().x && position.y > 0; }
 
   // Near enough to the room for a shot to hurt it, and not yet out of life.
   bool can_be_hit() const;
@@ -34,6 +39,8 @@ class o_enemy : public Flyer {
   virtual void grazed() {}
   // After a hit: the Vault Keeper loses a cog.
   virtual void sc_bonus_check() {}
+  // A Medic's beam has caught it in its fall.
+  virtual void revive();
 
   // Scores the ship and counts the kill. However its ends combine, that happens once.
   void sc_enemy_points();
@@ -51,7 +58,12 @@ class o_enemy : public Flyer {
   virtual void leave_prize() {}
 
   bool every(int steps) const { return step_count % steps == 0; }
-  bool on_screen() const { return position.x > 0 && position.x < room_size().x && position.y > 0; }
+  // Far enough inside the room to begin an attack run.
+  bool clear_of_edges() const { return inside_room(f(50)); }
+  // The first base with life left, of those nearest to these places along the top of the room.
+  o_base* probe_for_base(std::span<const double> places) const;
+  // Takes up its own speed again, as far as the time effects let it.
+  void cruise() { speed = level().freeze ? 0 : level().slowed(restore_speed); }
   void draw_smoke(Painter& painter, Vec2 offset, double size, double turned = 0) const;
 
   void on_create() override { sc_alien_init(); }

@@ -1,33 +1,37 @@
 #include "aliens/explosions.h"
 
 namespace tessaryn {
-namespace {
-constexpr double jolt = 4;
-}
 
-o_parent_explosions::o_parent_explosions(const Sprite& picture, const Sound* bang, double frames_a_step)
-    : BattleObject(&picture), sound(bang) {
+Detonation::Detonation(const Sprite& picture, const Sound* bang, double frames_a_step, double amplitude)
+    : BattleObject(&picture), sound(bang), jolt(amplitude) {
   depth = depths::explosion;
   animation_speed = frames_a_step;
 }
 
-void o_parent_explosions::on_create() {
+void Detonation::on_create() {
   scale = f(1);
   if (sound) sc_sound(*sound);
 }
 
-void o_parent_explosions::on_step() {
-  if (!paused()) jolt_view(f(jolt));
-}
+void Detonation::on_step() { jolt_view(f(jolt)); }
 
-void o_parent_explosions::on_animation_end() {
+void Detonation::on_animation_end() {
   settle_view();
   destroy();
+}
+
+void o_parent_explosions::on_step() {
+  if (!paused()) Detonation::on_step();
 }
 
 void o_explosion::on_create() {
   o_parent_explosions::on_create();
   sc_sound(*random().pick({&sd_explosion_1, &sd_explosion_2, &sd_explosion_3}));
+}
+
+void o_explosion_big::on_create() {
+  Detonation::on_create();
+  scale = f(1.2);
 }
 
 o_smoke::o_smoke() : BattleObject(&s_smoke) {

@@ -2,23 +2,33 @@
 // missile has its own.
 #pragma once
 
+#include "assets/sprites/aliens.h"
 #include "assets/sprites/battle.h"
 #include "battle/battle_object.h"
 
 namespace tessaryn {
 
-class o_parent_explosions : public BattleObject {
+class Detonation : public BattleObject {
  protected:
-  o_parent_explosions(const Sprite& picture, const Sound* bang, double frames_a_step = 0.6);
+  Detonation(const Sprite& picture, const Sound* bang, double frames_a_step = 0.6, double amplitude = 4);
 
   void on_create() override;
   void on_step() override;
   void on_animation_end() override;
-  void park() override { held.animation = true; }
-  void restore() override { held.animation = false; }
 
  private:
   const Sound* sound;
+  double jolt;
+};
+
+// Those that a pause holds still. The others play out.
+class o_parent_explosions : public Detonation {
+ protected:
+  using Detonation::Detonation;
+
+  void on_step() override;
+  void park() override { held.animation = true; }
+  void restore() override { held.animation = false; }
 };
 
 // The plain one, which also ends the player's rockets.
@@ -48,6 +58,20 @@ class o_explosion_shield : public o_parent_explosions {
 class o_explosion_mothership : public o_parent_explosions {
  public:
   o_explosion_mothership() : o_parent_explosions(s_explosion_mothership, &sd_explosion_mothership) {}
+};
+
+// A Demolisher's end.
+class o_explosion_big : public Detonation {
+ public:
+  o_explosion_big() : Detonation(s_explosion_big, &sd_explosion_big, 0.4, 6) {}
+
+ private:
+  void on_create() override;
+};
+
+class o_ice_explosion : public Detonation {
+ public:
+  o_ice_explosion() : Detonation(s_ice_explosion, &sd_ice_explosion) {}
 };
 
 // A puff in the trail of a falling ship.

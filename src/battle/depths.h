@@ -13,6 +13,7 @@ inline constexpr double weapon = -2;
 inline constexpr double base = -3;
 inline constexpr double base_fitting = -5;
 inline constexpr double turn_light = -6;
+inline constexpr double ice = -8;
 inline constexpr double explosion = -100;
 inline constexpr double tap_marker = -200;
 inline constexpr double hud = -900;

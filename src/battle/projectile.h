@@ -19,6 +19,10 @@ class o_projectiles : public Flyer {
   virtual bool downs_missiles() const { return true; }
   // It has done so, and is spent.
   virtual void spend_on_missile() { destroy(); }
+  // The same with a Freezer's crystal, on which even a plasma shot only explodes.
+  virtual void spend_on_crystal() { explode(); }
+  // Whether an Illusionist sees it coming: only rockets and heat missiles.
+  virtual bool can_be_dodged() const { return false; }
 
  protected:
   virtual void sc_projectile_init() {}

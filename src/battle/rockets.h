@@ -22,6 +22,7 @@ class o_rocket : public o_projectiles {
   o_rocket() : o_projectiles(&s_rocket) {}
 
   void spend_on_missile() override { explode(); }
+  bool can_be_dodged() const override { return true; }
 
  private:
   void sc_projectile_init() override { sc_rocket_init(); }
