@@ -14,6 +14,7 @@ void furnish_logo(Room& room);
 void furnish_loading(Room& room);
 
 void furnish_main_menu(Room& room, const Layout& layout);
+void furnish_ufopedia(Room& room, const Layout& layout);
 void furnish_soon(Room& room, const Layout& layout);
 void furnish_plain_prelevel(Room& room);
 void furnish_plain_level(Room& room);
