@@ -14,11 +14,12 @@ void furnish_ufopedia(Room& room, const Layout& layout) {
   room.fonts = {&f_prelevel_main_ipad, &f_product_description_ipad};
 
   const double middle = room.size.x / 2;
+  const double frame_middle = middle + layout.f(20);  // the track widens the frame to the right
   room.place<o_transition_in>();
   room.place<o_bck_ufopedia>();
-  room.place<o_ufopedia_title>({middle, layout.f(226)});
+  room.place<o_ufopedia_title>({frame_middle, layout.f(226)});
   room.place<o_ufopedia_table>({middle, layout.f(728)});
-  room.place<o_ufopedia_back>({middle, layout.f(1310)});
+  room.place<o_ufopedia_back>({frame_middle, layout.f(1310)});
 }
 
 }  // namespace tessaryn
