@@ -14,9 +14,9 @@ shows_logo() { (($(brightness) > 70)); }
 shows_menu() {
   local now
   now=$(brightness)
-  ((now > 8 && now < 60))
+  ((now > 14 && now < 60))
 }
-shows_loading() { (($(brightness) < 4)); }
+shows_loading() { (($(brightness) < 9)); }
 
 await() {
   local deadline=$((SECONDS + 60))

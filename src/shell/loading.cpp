@@ -2,6 +2,7 @@
 
 #include "assets/fonts.h"
 #include "assets/sprites/loading.h"
+#include "assets/sprites/loading_room.h"
 #include "shell/transitions.h"
 #include "shell/warm_up.h"
 
@@ -52,6 +53,7 @@ void o_loading::finish() {
 }
 
 void o_loading::draw(Painter& painter) const {
+  painter.sprite(s_loading_scene, room_centre(), {.scale = f(1)});
   const Look running{.frame = steps * running_pace, .scale = f(1)};
   painter.sprite(s_alien_running, room_centre() + f(alien_offset), running);
   painter.sprite(s_soldier_running, room_centre() + f(soldier_offset), running);

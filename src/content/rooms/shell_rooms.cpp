@@ -1,5 +1,6 @@
 #include "assets/fonts.h"
 #include "assets/sprites/loading.h"
+#include "assets/sprites/loading_room.h"
 #include "assets/sprites/logo.h"
 #include "content/rooms.h"
 #include "shell/loading.h"
@@ -15,7 +16,7 @@ void furnish_logo(Room& room) {
 }
 
 void furnish_loading(Room& room) {
-  room.sprites = {loading_sprites};
+  room.sprites = {loading_sprites, loading_room_sprites};
   room.fonts = {&f_prelevel_main_ipad};
   room.place<o_loading>();
 }
