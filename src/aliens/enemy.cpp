@@ -2,6 +2,7 @@
 
 #include "aliens/explosions.h"
 #include "battle/base.h"
+#include "battle/panels/first_sight.h"
 #include "battle/projectile.h"
 
 namespace tessaryn {
@@ -80,6 +81,7 @@ o_base* o_enemy::probe_for_base(std::span<const double> places) const {
 void o_enemy::sc_alien_init() {
   sc_enemy_init();
   if (spec().role == Role::fighter) ++level().enemy_count;
+  introduce(game(), kind);
 }
 
 void o_enemy::sc_enemy_init() {

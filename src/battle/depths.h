@@ -4,6 +4,7 @@
 namespace tessaryn::depths {
 
 inline constexpr double sky = 10000;
+inline constexpr double beacon = 50;
 inline constexpr double smoke = 5;
 inline constexpr double alien = 4;
 inline constexpr double barrier = 3;
@@ -14,6 +15,9 @@ inline constexpr double base = -3;
 inline constexpr double base_fitting = -5;
 inline constexpr double turn_light = -6;
 inline constexpr double ice = -8;
+inline constexpr double interlude = -52;
+inline constexpr double tractor = -56;
+inline constexpr double cow = -58;
 inline constexpr double explosion = -100;
 inline constexpr double tap_marker = -200;
 inline constexpr double hud = -900;
@@ -21,5 +25,7 @@ inline constexpr double banner = -950;
 inline constexpr double pause_button = -1000;  // and its veil
 inline constexpr double particles = -1005;
 inline constexpr double panel = -1100;
+inline constexpr double bonus_unit = -1105;
+inline constexpr double medallion = -1110;
 
 }  // namespace tessaryn::depths

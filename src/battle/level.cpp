@@ -2,6 +2,7 @@
 
 #include "battle/base.h"
 #include "battle/levelbar.h"
+#include "battle/panels/gameover_panel.h"
 #include "battle/pause.h"
 #include "shell/sparks.h"
 
@@ -69,6 +70,7 @@ void o_level::sc_gameover_check() {
   audio().fade_music(0.8, 100);
   sc_sound(sd_game_over);
   game().run_ended = true;
+  create<o_gameover_panel>(o_gameover_panel::below_room(layout()));
   first<o_pause>()->stop_battle();
 }
 

@@ -3,6 +3,7 @@
 #include "assets/sprites/panels.h"
 #include "battle/level.h"
 #include "battle/levelbar.h"
+#include "battle/panels/pause_panel.h"
 #include "shell/ultrabook.h"
 
 namespace tessaryn {
@@ -33,6 +34,7 @@ o_pause::o_pause() : BattleObject(&s_pause_button) {}
 void o_pause::sc_pause_ipad() {
   if (!can_pause()) return;
   stop_battle();
+  create<o_pause_panel>(BattlePanel::below_room(layout()));
 }
 
 void o_pause::stop_battle() {

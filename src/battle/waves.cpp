@@ -2,6 +2,7 @@
 
 #include "aliens/enemy.h"
 #include "battle/base.h"
+#include "battle/interludes/interlude.h"
 #include "battle/level.h"
 #include "battle/levelbar.h"
 #include "battle/levelup.h"
@@ -109,6 +110,7 @@ void o_level::begin_next_wave() {
   cooldown = true;
   const bool interlude = wave() % interlude_interval == 0;
   break_end.set(interlude ? interlude_break : wave_break);
+  if (interlude) sc_funny_effect(game());
 
   change_music();
   create<o_levelup>(room_centre());

@@ -13,6 +13,7 @@
 #include "battle/base.h"
 #include "battle/level.h"
 #include "battle/levelbar.h"
+#include "battle/panels/battle_panel.h"
 #include "battle/pause.h"
 #include "battle/shaker.h"
 #include "battle/turn_control.h"
@@ -39,6 +40,7 @@ void furnish_level(Room& room, const Layout& layout) {
                   booster_icons_sprites, boosters_sprites, panels_sprites, currency_sprites,
                   interludes_sprites,    loading_sprites};
   room.fonts = {&f_level_ipad, &f_prelevel_coins_ipad, &f_product_description_ipad};
+  room.views[panel_view_number] = panel_view(layout);
 
   room.place<o_transition_in>();
   room.place<o_bck_level>();
