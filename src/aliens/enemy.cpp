@@ -82,6 +82,8 @@ void o_enemy::sc_alien_init() {
   sc_enemy_init();
   if (spec().role == Role::fighter) ++level().enemy_count;
   introduce(game(), kind);
+  // The second ship of a pair arrives when the first one's card has stopped the battle already.
+  set_parked(paused());
 }
 
 void o_enemy::sc_enemy_init() {
