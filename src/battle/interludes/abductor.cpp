@@ -81,7 +81,7 @@ void o_beam::on_step() {
   destroy();
 }
 
-o_cow_abducted::o_cow_abducted(o_beam& holder) : Actor(s_cow_abducted, depths::interlude + 2), beam(holder) {}
+o_cow_abducted::o_cow_abducted(o_beam& holder) : Actor(s_cow_abducted, depths::interlude), beam(holder) {}
 
 void o_cow_abducted::on_create() {
   Actor::on_create();

@@ -113,11 +113,11 @@ void o_gameover_panel::draw_value(Painter& painter, std::string_view value, Vec2
 
 void o_gameover_panel::draw_time(Painter& painter, double y) const {
   const o_level& battle = *first<o_level>();
-  const auto padding = [](int number) { return number < 10 ? "0" : ""; };
-  const std::string minutes =
-      padding(battle.minutes) + number_text(battle.minutes) + " :" + padding(battle.seconds);
+  const auto two_digits = [](int number) { return (number < 10 ? "0" : "") + number_text(number); };
+  const std::string minutes = two_digits(battle.minutes) + " :";
   draw_value(painter, minutes, {0, y});
-  draw_value(painter, number_text(battle.seconds), {text_width(f_prelevel_coins_ipad, minutes), y});
+  // Measured at full size and drawn smaller, which leaves a gap after the colon.
+  draw_value(painter, two_digits(battle.seconds), {text_width(f_prelevel_coins_ipad, minutes), y});
 }
 
 }  // namespace tessaryn
