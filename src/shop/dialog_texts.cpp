@@ -26,6 +26,7 @@ struct Picture {
 struct Word {
   std::string text;
   double scale = 0.8;
+  double shift = 0;  // from the middle of its gap
 };
 
 struct Reward {
@@ -64,7 +65,7 @@ class Writer {
   void fill(const Rect& gap, const Picture& item) { picture(item, gap.centre()); }
 
   void fill(const Rect& gap, const Word& word) {
-    draw_fitted(painter_, f_prelevel_main_ipad, word.text, at(gap.centre()),
+    draw_fitted(painter_, f_prelevel_main_ipad, word.text, at(gap.centre() + Vec2{word.shift, 0}),
                 dialog_.f(gap.width() - gap_margin),
                 {.align = align::centre, .scale = dialog_.f(word.scale), .colour = highlight});
   }
@@ -166,7 +167,7 @@ void draw_dialog_text(Painter& painter, const o_dialog_ipad& dialog) {
       return write.text(
           "You can not enable more than##   boosters. You can replace##any booster you do not want,##by "
           "tapping on it.",
-          0.7, {Word{"6"}});
+          0.7, {Word{.text = "6", .shift = -10}});
     case DialogType::unlock:
       return write.text(
           "You need to buy more stacks of##this booster at the              ,##before enabling it.", 0.7,

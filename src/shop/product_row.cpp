@@ -17,7 +17,7 @@ using namespace shop_style;
 // From the row's origin.
 constexpr Vec2 picture_offset{0, -4};
 constexpr Vec2 name_offset{510, -66};
-constexpr Vec2 description_offset{178, 52};
+constexpr Vec2 description_offset{178, 55};
 constexpr Vec2 count_offset{-79, -72};
 constexpr Vec2 price_offset{62, 114};
 constexpr Vec2 currency_offset{-58, 114};
