@@ -2,6 +2,7 @@
 
 #include "aliens/explosions.h"
 #include "battle/base.h"
+#include "battle/dormant/old_gameover.h"
 #include "battle/panels/first_sight.h"
 #include "battle/projectile.h"
 
@@ -181,6 +182,7 @@ void o_enemy::on_path_end() {
 }
 
 void o_enemy::on_outside_room() {
+  if (exists<o_gameover>()) return;
   if (position.x < 0) hold_course(0, bounce_hold);
   if (position.x > room_size().x) hold_course(180, bounce_hold);
   const bool far_aside = position.x < -f(50) || position.x > room_size().x + f(50);
