@@ -3,6 +3,7 @@
 #include "assets/fonts.h"
 #include "assets/sprites/menu.h"
 #include "assets/sprites/panels.h"
+#include "battle/dormant/old_pause.h"
 #include "screens/dormant/coming_soon.h"
 
 namespace tessaryn {
@@ -43,7 +44,7 @@ void SoonButton::sc_draw_main_text(Painter& painter) const {
 
 void o_shop::on_step() {
   SoonButton::on_step();
-  if (++step_count % spark_interval != 0) return;
+  if (++step_count % spark_interval != 0 || exists<o_shop_panel>()) return;
   const Vec2 shift{random().real(-spark_reach.x, spark_reach.x),
                    random().real(-spark_reach.y, spark_reach.y)};
   effects().above(Effect::spark, position + shift, EffectSize::small, colours::white);
