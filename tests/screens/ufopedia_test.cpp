@@ -4,11 +4,12 @@
 
 #include "assets/fonts.h"
 #include "battle/base.h"
+#include "battle/panels/panel_buttons.h"
+#include "battle/pause.h"
 #include "harness/rig.h"
 #include "screens/ufopedia/entry.h"
 #include "screens/ufopedia/surroundings.h"
 #include "screens/ufopedia/table.h"
-#include "shell/transitions.h"
 
 namespace tessaryn {
 namespace {
@@ -90,21 +91,26 @@ TEST(Ufopedia, AFlickDriftsOnUntilTheFadeOut) {
   EXPECT_EQ(pedia.y_of(0), left_at);
 }
 
-TEST(Ufopedia, OkAndTheBackKeyLeadOnceIntoTheSameBattleWithItsMusicUnbroken) {
+TEST(Ufopedia, OkAndTheBackKeyLeadOnceIntoTheSamePausedBattleWithItsMusicUnbroken) {
   for (bool by_key : {true, false}) {
-    Rig rig({.screen = Screen::level});
+    Rig rig({.screen = Screen::level, .save = veteran_save()});
+    rig.step(100);
+    rig.tap<o_pause>();
+    rig.step(40);
     const Handle base = rig.the<o_base>();
     const auto* music = rig.mixer.loop_of(mu_level);
-    rig.game.create<o_transition_ufopedia>({});
+    rig.tap<o_pause_tips>();
+    const int clicks = rig.mixer.times_played(sd_button_click);
     ASSERT_GT(rig.step_until_in(Screen::ufopedia), 0);
 
     by_key ? rig.hit(Key::back) : rig.tap<o_ufopedia_back>();
     rig.hit(Key::back);
     rig.tap<o_ufopedia_back>();
-    EXPECT_EQ(rig.mixer.times_played(sd_button_click), 1);
+    EXPECT_EQ(rig.mixer.times_played(sd_button_click), clicks + 1);
 
     ASSERT_GT(rig.step_until_in(Screen::level), 0);
     EXPECT_TRUE(base.is(rig.the<o_base>()));
+    EXPECT_TRUE(rig.game.exists<o_pause_tips>());
     ASSERT_EQ(rig.mixer.loop_of(mu_level), music);
     EXPECT_GT(music->gain, 0);
     EXPECT_EQ(rig.canvas.live_images, 0);
