@@ -14,6 +14,7 @@ const Path p_bonus_flee({{0, 0}, {90, -140}, {-70, -420}, {80, -760}, {-40, -110
 
 // Once a pause or a time effect has broken into its flight.
 constexpr double keeper_resumed_speed = 4;
+constexpr int discharge_steps = 5;
 constexpr Vec2 keeper_chute{10, 82};
 
 constexpr int spin_interval = 60;
@@ -39,6 +40,17 @@ void BonusAlien::on_step() {
 }
 
 void o_alien_bonus::sc_bonus_check() { change_into(o_alien_bonus_transition); }
+
+// Lightning takes only one point, and can come again after a moment.
+void o_alien_bonus::take_lightning(bool meant) {
+  if (meant) {
+    take_shot();
+    sc_sound(sd_tesla_hit);
+    sc_bonus_check();
+  }
+  zap = true;
+  discharge.set(discharge_steps);
+}
 
 // One that is reeling from a hit misses its moment, and stays.
 void o_alien_bonus::take_flight() {

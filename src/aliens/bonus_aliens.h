@@ -31,6 +31,7 @@ class o_alien_bonus : public BonusAlien {
   o_alien_bonus() : BonusAlien(AlienKind::alien_bonus) {}
 
   void sc_bonus_check() override;
+  void take_lightning(bool meant) override;
 
  private:
   void take_flight() override;
@@ -39,6 +40,8 @@ class o_alien_bonus : public BonusAlien {
   void on_path_end() override;
   void on_animation_end() override { change_back(); }
   void restore() override;
+
+  Alarm discharge{this, [this] { zap = zap_target = false; }};
 };
 
 // The Merchant shows a new booster or plasma every second, and drops what it shows when it is shot down.

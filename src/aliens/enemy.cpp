@@ -13,6 +13,7 @@ constexpr double hit_margin = 120;
 constexpr Colour hurt_orange{255, 160, 64};
 constexpr int blink_steps = 120;
 constexpr int blink_interval = 7;
+constexpr int zap_steps = 30;
 
 // The part of the sky that ships keep to, in the wide rooms too.
 constexpr Rect roaming_ground{100, 100, 1948, 1000};
@@ -36,7 +37,7 @@ const Path p_fall_cw_2({{0, 0}, {150, -30}, {240, 130}, {130, 330}, {260, 620}, 
 
 }  // namespace
 
-o_enemy::o_enemy(AlienKind which) : Flyer(alien_table[which].sprite), kind(which), life(spec().life) {}
+o_enemy::o_enemy(AlienKind which) : Hostile(alien_table[which].sprite), kind(which), life(spec().life) {}
 
 bool o_enemy::can_be_hit() const {
   const double margin = f(hit_margin);
@@ -62,6 +63,13 @@ void o_enemy::sc_hit_enemy(int damage) {
 void o_enemy::take_shot() {
   sc_hit_enemy(1);
   if (life <= 0) dead_by_missile = true;
+}
+
+void o_enemy::take_lightning(bool) {
+  life = 0;
+  dead_by_missile = true;
+  zap = true;
+  sc_sound(sd_tesla_hit);
 }
 
 // It flies on at its full speed, even under Time Distortion.
@@ -104,6 +112,7 @@ void o_enemy::on_step() {
   sc_enemy_check();
   if (destroyed()) return;
   if (!pulled) sc_alien_behavior();
+  if (zap && !dead && !zap_end.running()) zap_end.set(zap_steps);
 }
 
 void o_enemy::sc_enemy_movement() {
@@ -153,6 +162,7 @@ void o_enemy::die() {
     battle.latest_kill = this;
   }
   dead = true;
+  is_target = nullptr;
   effects().above(Effect::rising_smoke, position, EffectSize::medium, colours::grey);
   const Path* path = dead_tilt == Tilt::left ? random().pick({&p_fall_ccw_1, &p_fall_ccw_2})
                                              : random().pick({&p_fall_cw_1, &p_fall_cw_2});

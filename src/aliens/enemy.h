@@ -5,7 +5,7 @@
 #pragma once
 
 #include "aliens/alien_table.h"
-#include "battle/flyer.h"
+#include "battle/hostile.h"
 #include "battle/level.h"
 
 namespace tessaryn {
@@ -14,7 +14,7 @@ class o_base;
 
 inline constexpr double alien_animation_speed = 0.5;
 
-class o_enemy : public Flyer {
+class o_enemy : public Hostile {
  public:
   const AlienKind kind;
 
@@ -23,6 +23,8 @@ class o_enemy : public Flyer {
   bool dead_by_missile = false;  // a player's shot took its last life
   // Runs while a Medic's choice of this ship is fresh, and keeps other Medics off it.
   Alarm is_rez_target{this, [] {}};
+  // Runs while the laser spares it.
+  Alarm laser_hit{this, [] {}};
 
   const AlienSpec& spec() const { return alien_table[kind]; }
   double full_speed() const { return f(spec().speed); }
@@ -35,6 +37,8 @@ class o_enemy : public Flyer {
   void sc_hit_enemy(int damage);
   // One point of damage by the player, who then gets the kill's drop.
   void take_shot();
+  // A bolt has reached it, whether it was `meant` for this ship or for another.
+  virtual void take_lightning(bool meant);
   // A shot overlaps it, harmful or not.
   virtual void grazed() {}
   // After a hit: the Vault Keeper loses a cog.
@@ -77,6 +81,7 @@ class o_enemy : public Flyer {
   // The beat of everything that it does. A first hit starts it again from 0.
   int step_count = 0;
   bool dir_pass = true;  // free to take a new course
+  Alarm zap_end{this, [this] { zap = false; }};
 
  private:
   enum class Tilt { left, right };

@@ -35,6 +35,7 @@ void o_enemy::on_destroy() {
   // A change of form runs this handler too, and is no loss of a ship.
   if (!destroyed()) return;
   if (sucked) count_toward(progress().ac_bh_count, ac_bh_count_cap);
+  if (zap) count_toward(progress().ac_tesla_count, ac_tesla_count_cap);
   if (dead || sucked) ++level().alien_kill_count;
   // The wave sends exactly as many ships as it needs kills, so one that goes uncounted is sent again.
   if (spec().role == Role::fighter && !scored) --level().enemy_count;

@@ -42,6 +42,8 @@ void o_alien_freeze_missile::on_step() {
   if (o_projectiles* shot = shot_met()) {
     shot->spend_on_crystal();
     shatter();
+  } else if (in_laser_beam()) {
+    shatter();
   }
 }
 

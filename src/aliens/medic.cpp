@@ -1,7 +1,5 @@
 #include "aliens/medic.h"
 
-#include "assets/sprites/battle.h"
-
 namespace tessaryn {
 namespace {
 
@@ -14,7 +12,6 @@ constexpr Vec2 needle_offset{-3, 117};
 
 constexpr Colour beam_cyan{0, 255, 255};
 constexpr int beam_steps = 10;
-constexpr double beam_start_scale = 0.1;
 constexpr double beam_reach = 2;
 constexpr double spark_scale = 2;
 
@@ -68,14 +65,12 @@ void o_doctor_control::sc_doctor_turn() {
   }
 }
 
-o_rez_bolt::o_rez_bolt(o_alien_doctor& medic, o_enemy& patient)
-    : o_projectiles(&s_tesla_shot), center(medic), target(patient) {}
+o_rez_bolt::o_rez_bolt(o_alien_doctor& medic, o_enemy& patient) : center(medic), target(patient) {}
 
 void o_rez_bolt::on_create() {
   depth = depths::shot;
-  scale = f(beam_start_scale);
   tint = beam_cyan;
-  animation_speed = 0.5;
+  begin_growing();
   life_end.set(beam_steps);
   aim();
   sc_sound(sd_rez_bolt);
@@ -84,14 +79,13 @@ void o_rez_bolt::on_create() {
 // Paused or not.
 void o_rez_bolt::on_step() {
   if (!center || at_least(scale.y, f(beam_reach))) return destroy();
-  if (stop) subimage += 0.5;
-  else scale = {approach(scale.x, f(layout().wide() ? 1 : 0.8), f(0.1)), scale.y + f(0.2)};
+  sc_bolt_scale();
   aim();
 }
 
 void o_rez_bolt::aim() {
   position = center->needle();
-  if (target) angle = direction_to(target->position) - 90;
+  if (target) point_at(*target);
 }
 
 void o_rez_bolt::sc_projectile_damage(o_enemy& alien) {

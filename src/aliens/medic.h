@@ -3,7 +3,7 @@
 #pragma once
 
 #include "aliens/enemy.h"
-#include "battle/projectile.h"
+#include "battle/growing_bolt.h"
 
 namespace tessaryn {
 
@@ -43,7 +43,7 @@ class o_doctor_control : public BattleObject {
 
 // The beam hangs from its Medic's needle and grows toward the patient. It is no weapon, but whatever looks
 // for shots takes it for one.
-class o_rez_bolt : public o_projectiles {
+class o_rez_bolt : public GrowingBolt {
  public:
   o_rez_bolt(o_alien_doctor& medic, o_enemy& patient);
 
@@ -58,8 +58,6 @@ class o_rez_bolt : public o_projectiles {
 
   Handle<o_alien_doctor> center;
   Handle<o_enemy> target;
-  bool stop = false;
-  double subimage = 0;
   Alarm life_end{this, [this] { destroy(); }};
 };
 

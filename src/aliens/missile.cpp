@@ -2,7 +2,7 @@
 
 #include "aliens/explosions.h"
 #include "battle/base.h"
-#include "battle/projectile.h"
+#include "battle/laser.h"
 
 namespace tessaryn {
 namespace {
@@ -42,6 +42,10 @@ o_projectiles* o_hostile_projectiles::shot_met() const {
   o_projectiles* shot = nearest<o_projectiles>(position);
   return shot && shot->downs_missiles() && box_distance(shot->position) <= f(meeting_distance) ? shot
                                                                                                : nullptr;
+}
+
+bool o_hostile_projectiles::in_laser_beam() const {
+  return first<o_laser_help>([&](const o_laser_help& tip) { return tip.beam_crosses(*this); });
 }
 
 void o_hostile_projectiles::on_create() {
@@ -104,6 +108,7 @@ void o_alien_basic_missile::fly() {
     shot->spend_on_missile();
     return explode();
   }
+  if (in_laser_beam()) return explode();
   if (level().chaos || target) run_amok();
 }
 

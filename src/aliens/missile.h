@@ -9,9 +9,9 @@ namespace tessaryn {
 class o_base;
 class o_projectiles;
 
-class o_hostile_projectiles : public Flyer {
+class o_hostile_projectiles : public Hostile {
  public:
-  using Flyer::Flyer;
+  using Hostile::Hostile;
 
   // Its speed when nothing slows or pulls it.
   virtual double full_speed() const = 0;
@@ -23,6 +23,7 @@ class o_hostile_projectiles : public Flyer {
   virtual void reach_base(o_base& base) = 0;
   // The player's shot that it has run into, if any.
   o_projectiles* shot_met() const;
+  bool in_laser_beam() const;
 
   void on_create() override;
   void on_outside_room() override { destroy(); }

@@ -6,11 +6,20 @@ namespace {
 constexpr Vec2 left_dock{-134, -19};
 constexpr Vec2 right_dock{134, 19};
 constexpr double release_speed = 16;
+// The shot that frees a pod must not take it as well.
+constexpr int lightning_grace = 15;
+constexpr int laser_grace = 30;
 
 }  // namespace
 
 const Path p_rescue_0({{0, 0}, {-90, -70}, {-220, -80}, {-340, -10}});
 const Path p_rescue_1({{0, 0}, {90, -70}, {220, -80}, {340, -10}});
+
+void o_alien_rescue::on_create() {
+  zap = true;
+  zap_end.set(lightning_grace);
+  o_enemy::on_create();
+}
 
 void o_alien_rescue::on_path_end() {
   if (dead || sucked) return o_enemy::on_path_end();
@@ -44,6 +53,7 @@ void o_alien_mothership::sc_alien_mothership_behavior() {
 void o_alien_mothership::release_pod(Vec2 dock, const Path& way_out) {
   auto& pod = create<o_alien_rescue>(position + f(dock));
   sc_sound(sd_rescue_release);
+  pod.laser_hit.set(laser_grace);
   pod.follow(way_out, {.speed = f(release_speed), .scale = f(1)});
 }
 

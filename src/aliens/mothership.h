@@ -11,6 +11,7 @@ class o_alien_rescue : public o_enemy {
   o_alien_rescue() : o_enemy(AlienKind::alien_rescue) {}
 
  private:
+  void on_create() override;
   void on_path_end() override;
   void park() override;
 };

@@ -27,6 +27,9 @@ class BattleObject : public GameObject {
   int wave() const;
   bool paused() const;
 
+  // The player's shots are faster in the wide rooms.
+  double launch_speed(double speed_in_43) const { return f(speed_in_43) * (layout().wide() ? 1.22 : 1); }
+
   // Asks the shaker for a shake, in place of the one that runs.
   void shake(double amplitude, int steps) const;
   // Moves the view for one step: by whole numbers up to the amplitude, or by all of it to either side.

@@ -11,6 +11,13 @@ void o_projectiles::launch(double toward, double at_speed) {
   face_direction();
 }
 
+bool o_projectiles::strike(o_enemy& alien) {
+  if (!alien.can_be_hit()) return false;
+  alien.take_shot();
+  alien.sc_bonus_check();
+  return true;
+}
+
 void o_projectiles::explode() {
   destroy();
   create<o_explosion>(position);

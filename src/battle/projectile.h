@@ -31,6 +31,8 @@ class o_projectiles : public Flyer {
   // The barrier has flashed. A shot that does nothing here passes through.
   virtual void meet_barrier(o_barrier&) {}
 
+  // Takes a point of a ship's life. False for one that cannot be hit, which the shot flies through.
+  static bool strike(o_enemy& alien);
   // Ends in a plain explosion.
   void explode();
 

@@ -18,8 +18,18 @@ void o_rockets::sc_rocket_fire(Vec2 target) {
   rocket.launch(rocket.direction_to(target), launch_speed(rocket_speed));
 }
 
-void o_rocket::sc_rocket_init() {
+void FriendlyMissile::play_launch() const {
   sc_sound(*random().pick({&sd_rocket_launch_1, &sd_rocket_launch_2, &sd_rocket_launch_3}));
+}
+
+void FriendlyMissile::meet_barrier(o_barrier&) {
+  explode();
+  create<o_explosion_shield>(position);
+}
+
+void FriendlyMissile::draw(Painter& painter) const {
+  flame.draw(painter, *this);
+  draw_self(painter);
 }
 
 void o_rocket::on_step() {
@@ -31,20 +41,7 @@ void o_rocket::on_step() {
 void o_rocket::sc_rocket_behavior() { face_direction(); }
 
 void o_rocket::sc_rocket_damage(o_enemy& alien) {
-  if (!alien.can_be_hit()) return;
-  alien.take_shot();
-  alien.sc_bonus_check();
-  explode();
-}
-
-void o_rocket::meet_barrier(o_barrier&) {
-  explode();
-  create<o_explosion_shield>(position);
-}
-
-void o_rocket::draw(Painter& painter) const {
-  flame.draw(painter, *this);
-  draw_self(painter);
+  if (strike(alien)) explode();
 }
 
 }  // namespace tessaryn

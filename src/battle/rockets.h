@@ -17,28 +17,37 @@ class o_rockets : public o_weapons {
   void sc_rocket_fire(Vec2 target);
 };
 
-class o_rocket : public o_projectiles {
+// What a rocket and a heat missile have in common.
+class FriendlyMissile : public o_projectiles {
  public:
-  o_rocket() : o_projectiles(&s_rocket) {}
-
+  void play_launch() const;
   void spend_on_missile() override { explode(); }
   bool can_be_dodged() const override { return true; }
+
+ protected:
+  using o_projectiles::o_projectiles;
+
+  void meet_barrier(o_barrier&) override;
+  void draw(Painter& painter) const override;
+
+  EngineFlame flame;
+};
+
+class o_rocket : public FriendlyMissile {
+ public:
+  o_rocket() : FriendlyMissile(&s_rocket) {}
 
  private:
   void sc_projectile_init() override { sc_rocket_init(); }
   void sc_projectile_behavior() override { sc_rocket_behavior(); }
   void sc_projectile_damage(o_enemy& alien) override { sc_rocket_damage(alien); }
-  void meet_barrier(o_barrier&) override;
 
   void on_step() override;
   void on_outside_room() override { destroy(); }
-  void draw(Painter& painter) const override;
 
-  void sc_rocket_init();
+  void sc_rocket_init() { play_launch(); }
   void sc_rocket_behavior();
   void sc_rocket_damage(o_enemy& alien);
-
-  EngineFlame flame;
 };
 
 }  // namespace tessaryn

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double middle_from_x = 400;
 constexpr double right_from_x = 1500;
-constexpr double wide_room_speed_up = 1.22;
 constexpr double recoil = 10;
 constexpr int recoil_steps = 5;
 constexpr double turn_rate = 3;
@@ -35,10 +34,6 @@ bool o_weapons::spend_shot(Vec2 target) {
   angle = direction_to(target) - 90;
   --ammo;
   return true;
-}
-
-double o_weapons::launch_speed(double full_resolution_speed) const {
-  return f(full_resolution_speed) * (layout().wide() ? wide_room_speed_up : 1);
 }
 
 void o_weapons::on_create() {

@@ -35,8 +35,6 @@ class o_weapons : public BattleObject {
   bool spend_shot(Vec2 target);
   void shake_with_shot() const { shake(f(2), 6); }
   Vec2 muzzle(double ahead) const { return position + heading(angle + 90, f(ahead)); }
-  // Shots are faster in the wide rooms.
-  double launch_speed(double full_resolution_speed) const;
 
   void sc_reload();
   // An empty special weapon gives way to an empty rocket launcher.
@@ -60,6 +58,15 @@ class o_weapons : public BattleObject {
   bool self_repair = false;  // it is being topped up
   Alarm recoil_end{this, [this] { settle(); }};
   Alarm top_up_end{this, [this] { self_repair = false; }};
+};
+
+// A booster's weapon that lasts as long as its ammunition.
+class SpecialWeapon : public o_weapons {
+ protected:
+  using o_weapons::o_weapons;
+
+ private:
+  void replenish() override { sc_weapon_replace(); }
 };
 
 }  // namespace tessaryn

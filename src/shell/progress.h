@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ports/storage.h"
+#include "engine/reals.h"
 #include "shell/alien_kind.h"
 #include "shell/booster_type.h"
 
@@ -44,6 +45,11 @@ struct Upgrade {
   Saved level;  // 0 to 3
   Saved bonus;  // what the levels have added to the booster's effect
 };
+
+inline constexpr int top_upgrade_level = 3;
+
+// A level, or a bonus that grows by one a level, as a count that is safe whatever the file held.
+inline int upgrade_steps(double value) { return std::clamp(to_int(value), 0, top_upgrade_level); }
 
 // Which first-sight cards have had their turn.
 struct Sightings {

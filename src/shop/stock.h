@@ -8,7 +8,6 @@
 namespace tessaryn {
 
 inline constexpr int most_owned_units = 99;
-inline constexpr int top_upgrade_level = 3;
 
 double balance(const Game& game, Currency currency);
 bool can_afford(const Game& game, Price price, int units = 1);
