@@ -13,6 +13,8 @@ void furnish(Room& room, Screen screen, const Layout& layout) {
     case Screen::plain_prelevel: return furnish_plain_prelevel(room);
     case Screen::plain_level: return furnish_plain_level(room);
     case Screen::screenshot: return furnish_screenshot(room, layout);
+    case Screen::story1: return furnish_story1(room, layout);
+    case Screen::story2: return furnish_story2(room, layout);
     case Screen::prelevel: return furnish_prelevel(room, layout);
     case Screen::level: return furnish_level(room, layout);
     default: return;

@@ -20,6 +20,9 @@ void furnish_plain_prelevel(Room& room);
 void furnish_plain_level(Room& room);
 void furnish_screenshot(Room& room, const Layout& layout);
 
+void furnish_story1(Room& room, const Layout& layout);
+void furnish_story2(Room& room, const Layout& layout);
+
 void furnish_prelevel(Room& room, const Layout& layout);
 
 void furnish_level(Room& room, const Layout& layout);
