@@ -9,6 +9,8 @@ void furnish(Room& room, Screen screen, const Layout& layout) {
     case Screen::loading: return furnish_loading(room);
     case Screen::main_menu: return furnish_main_menu(room, layout);
     case Screen::ufopedia: return furnish_ufopedia(room, layout);
+    case Screen::bonus_offer: return furnish_bonus_offer(room, layout);
+    case Screen::gift: return furnish_gift(room, layout);
     case Screen::soon: return furnish_soon(room, layout);
     case Screen::plain_prelevel: return furnish_plain_prelevel(room);
     case Screen::plain_level: return furnish_plain_level(room);

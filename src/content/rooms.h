@@ -27,4 +27,7 @@ void furnish_prelevel(Room& room, const Layout& layout);
 
 void furnish_level(Room& room, const Layout& layout);
 
+void furnish_bonus_offer(Room& room, const Layout& layout);
+void furnish_gift(Room& room, const Layout& layout);
+
 }  // namespace tessaryn

@@ -135,6 +135,7 @@ void World::draw() {
   const Rect screen = Rect::at({}, room_.size);
   painter.look_through({.area = screen, .port = screen});
   for (const Instance* instance : by_depth) instance->draw_overlay(painter);
+  ports.advertising.draw_over(painter, room_.size);
   ports.canvas.end_frame();
 }
 

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/advert_layer.h"
 #include "platform/baked_files.h"
 #include "platform/frame_pacer.h"
 #include "platform/ini_storage.h"
@@ -24,7 +25,7 @@ struct Machine::Parts {
   SdlCanvas canvas{window};
   SdlDevice device{window};
   SdlMixer mixer;
-  OfflineAdvertising advertising;
+  HouseAdvertising advertising{canvas, device};
   OfflineAnalytics analytics;
   OfflineGameServices game_services;
   OfflineNotifications notifications;
@@ -60,7 +61,8 @@ Ports Machine::ports() {
           p.advertising, p.analytics, p.game_services, p.notifications};
 }
 
-void Machine::run(Program& program) {
+void Machine::run(Program& game) {
+  AdvertLayer program(game, parts_->advertising);
   InputTranslator input(program, [this](Vec2 place) { return parts_->canvas.place_on_screen(place); });
   FramePacer pacer;
   while (!program.ended()) {

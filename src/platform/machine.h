@@ -17,8 +17,8 @@ class Machine {
   ~Machine();
 
   Ports ports();
-  // Until the program has ended. Closing the window, SIGTERM and SIGINT ask it to.
-  void run(Program& program);
+  // Until the game has ended. Closing the window, SIGTERM and SIGINT ask it to.
+  void run(Program& game);
 
  private:
   struct Parts;

@@ -20,6 +20,7 @@ class SdlCanvas final : public Canvas {
 
   void warm(const Sprite& sprite) override { textures_.warm(sprite); }
   void warm(const Font& font) override { textures_.warm(font); }
+  void keep(const Sprite& sprite) override { textures_.keep(sprite); }
   void release_textures() override { textures_.release(); }
 
   void begin_frame(Vec2 screen_size, Colour background) override;

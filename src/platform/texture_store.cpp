@@ -79,8 +79,13 @@ void TextureStore::warm(const Font& font) {
   if (!fonts_.contains(&font)) fonts_.emplace(&font, load(font));
 }
 
+void TextureStore::keep(const Sprite& sprite) {
+  warm(sprite);
+  kept_.insert(&sprite);
+}
+
 void TextureStore::release() {
-  sprites_.clear();
+  std::erase_if(sprites_, [this](const auto& entry) { return !kept_.contains(entry.first); });
   fonts_.clear();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets.h"
@@ -36,6 +37,8 @@ class TextureStore {
 
   void warm(const Sprite& sprite);
   void warm(const Font& font);
+  void keep(const Sprite& sprite);
+  // All but the kept.
   void release();
   // After the device has lost its textures.
   void reload();
@@ -58,6 +61,7 @@ class TextureStore {
   double sprite_detail_ = 1;
   std::unordered_map<const Sprite*, ResidentSprite> sprites_;
   std::unordered_map<const Font*, std::vector<TextureLevel>> fonts_;
+  std::unordered_set<const Sprite*> kept_;
   std::vector<std::string_view> loaded_late_;
 };
 

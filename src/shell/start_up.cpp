@@ -1,5 +1,7 @@
 #include "shell/start_up.h"
 
+#include "ads/controller.h"
+#include "ads/second_network.h"
 #include "assets/sprites/effects.h"
 #include "assets/sprites/logo.h"
 #include "shell/transition_in.h"
@@ -25,6 +27,7 @@ void o_optimizer::on_create() {
   game().layout = Layout::for_display(display);
   world().ports.canvas.set_surface_size(layout().surface_size(display));
   world().ports.canvas.set_sprite_scale(layout().factor());
+  create<o_chartboost>(position);
   game().go_to(Screen::logo);
 }
 
@@ -44,6 +47,7 @@ void obj_logo_init::on_create() {
 
   create<o_view_port>({});
   create<o_ultrabook>(position);
+  create<o_ririv>(position);
 }
 
 void obj_logo_init::set_up_device() const {

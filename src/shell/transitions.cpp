@@ -1,5 +1,9 @@
 #include "shell/transitions.h"
 
+#include "ads/controller.h"
+#include "ads/interstitial.h"
+#include "screens/dormant/return_gift.h"
+
 namespace tessaryn {
 namespace {
 
@@ -40,7 +44,7 @@ void o_transition_out::leave() {
     case Screen::story2: return game().sc_load(Screen::prelevel);
     case Screen::prelevel: return leave_prelevel();
     case Screen::ufopedia: return game().sc_load(Screen::level);
-    case Screen::loading: return game().go_to(game().next_room);
+    case Screen::loading: return game().go_to(leave_loading_room(game()));
     default: return game().go_to(static_cast<Screen>(static_cast<int>(here) + 1));
   }
 }
@@ -85,13 +89,21 @@ void BattleExit::leave_for(Screen destination) {
 }
 
 bool BattleExit::offer_due() const {
-  const Ports& ports = world().ports;
-  return game().run_ended && ports.device.network_connected() &&
-         ports.advertising.rewarded_video_status() == "Ready";
+  return game().run_ended && world().ports.device.network_connected() && first<o_ririv>()->video_ready();
 }
 
-void o_transition_retry::leave() { leave_for(Screen::prelevel); }
+void BattleExit::withdraw_adverts() const {
+  for (o_admob& adverts : all<o_admob>()) adverts.withdraw();
+}
 
-void o_transition_home::leave() { leave_for(Screen::main_menu); }
+void o_transition_retry::leave() {
+  withdraw_adverts();
+  leave_for(Screen::prelevel);
+}
+
+void o_transition_home::leave() {
+  if (offer_due()) withdraw_adverts();
+  leave_for(Screen::main_menu);
+}
 
 }  // namespace tessaryn

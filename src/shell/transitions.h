@@ -51,6 +51,7 @@ class BattleExit : public Transition {
  protected:
   void leave_for(Screen destination);
   bool offer_due() const;
+  void withdraw_adverts() const;
 };
 
 class o_transition_retry : public BattleExit {

@@ -1,5 +1,6 @@
 #include "shop/currency_tile.h"
 
+#include "ads/controller.h"
 #include "assets/sprites/shop.h"
 #include "shop/stock.h"
 #include "shop/style.h"
@@ -39,8 +40,7 @@ void o_currency_buy::fade() { opacity = opacity_when(can_be_had()); }
 
 bool o_currency_buy::can_be_had() const {
   if (pos != video_pack) return can_afford(game(), cog_packs.at(pos).price);
-  const Ports& ports = world().ports;
-  return ports.device.network_connected() && ports.advertising.rewarded_video_status() == "Ready";
+  return world().ports.device.network_connected() && first<o_ririv>()->video_ready();
 }
 
 DialogType o_currency_buy::refusal() const {

@@ -1,5 +1,7 @@
 #include "shop/dialog.h"
 
+#include "ads/controller.h"
+#include "ads/usage_counter.h"
 #include "assets/sprites/dialog.h"
 #include "shop/bank.h"
 #include "shop/carousel.h"
@@ -74,8 +76,8 @@ void o_dialog_ipad::accept() {
   switch (type) {
     case DialogType::buy: return buy_units();
     case DialogType::upgrade: return buy_upgrade();
-    case DialogType::buy_c:
-    case DialogType::v4vc_post: return buy_pack();
+    case DialogType::buy_c: return buy_pack();
+    case DialogType::v4vc_post: return pay_for_video();
     case DialogType::v4vc_pre: return show_video();
     case DialogType::more_b:
     case DialogType::more_u: sc_sound(sd_button_click); return first<o_shop_tab_corner_ipad>()->select();
@@ -113,8 +115,13 @@ void o_dialog_ipad::buy_pack() const {
 
 void o_dialog_ipad::show_video() const {
   sc_sound(sd_button_click);
-  Advertising& advertising = world().ports.advertising;
-  if (advertising.rewarded_video_status() == "Ready") advertising.show_rewarded_video();
+  sc_set_audio_alarm();
+  first<o_ririv>()->show_video();
+}
+
+void o_dialog_ipad::pay_for_video() const {
+  buy_pack();
+  for (const o_flurry& counter : all<o_flurry>()) counter.count_free_cogs();
 }
 
 void o_dialog_ipad::flash_row() const {

@@ -61,6 +61,7 @@ class o_dialog_ipad : public o_dialog_parent {
   void buy_upgrade() const;
   void buy_pack() const;
   void show_video() const;
+  void pay_for_video() const;
   void flash_row() const;
 
   Alarm settling{this, [] {}};

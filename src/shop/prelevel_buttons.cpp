@@ -1,5 +1,6 @@
 #include "shop/prelevel_buttons.h"
 
+#include "ads/interstitial.h"
 #include "assets/sprites/prelevel.h"
 #include "shop/prelevel_screen.h"
 #include "shop/style.h"
@@ -8,6 +9,7 @@ namespace tessaryn {
 namespace {
 
 constexpr double blink_speed = 0.5;
+constexpr int interstitial_memory_steps = 20;
 
 }  // namespace
 
@@ -19,6 +21,10 @@ void PrelevelButton::on_create() {
 }
 
 bool PrelevelButton::enabled() const { return prelevel_listens(game()); }
+
+void PrelevelButton::forget_interstitial() const {
+  for (o_admob& adverts : all<o_admob>()) adverts.enabled = false;
+}
 
 o_prelevel_play_ipad::o_prelevel_play_ipad() : PrelevelButton(&s_prelevel_play_ipad) {}
 
@@ -43,6 +49,7 @@ o_prelevel_shop_ipad::o_prelevel_shop_ipad() : PrelevelButton(&s_prelevel_shop_i
 void o_prelevel_shop_ipad::on_create() {
   PrelevelButton::on_create();
   game().starting_data = {};
+  interstitial_over.set(interstitial_memory_steps);
 }
 
 void o_prelevel_shop_ipad::on_step() {
@@ -63,7 +70,9 @@ void o_prelevel_shop_ipad::act() { open_shop(game()); }
 o_prelevel_back_ipad::o_prelevel_back_ipad() : PrelevelButton(&s_prelevel_back_button) {}
 
 void o_prelevel_back_ipad::on_step() {
-  if (can_act() && input().take(Key::back)) act();
+  if (!can_act() || !input().take(Key::back)) return;
+  act();
+  forget_interstitial();
 }
 
 void o_prelevel_back_ipad::draw(Painter& painter) const {

@@ -9,6 +9,8 @@ class PrelevelButton : public Button {
  protected:
   using Button::Button;
 
+  void forget_interstitial() const;
+
   void on_create() override;
   bool enabled() const override;
   bool can_act() const override { return enabled() && !settling.running(); }
@@ -41,6 +43,7 @@ class o_prelevel_shop_ipad : public PrelevelButton {
   void act() override;
 
   double blink_frame = 0;
+  Alarm interstitial_over{this, [this] { forget_interstitial(); }};
 };
 
 class o_prelevel_back_ipad : public PrelevelButton {

@@ -66,6 +66,13 @@ void sc_booster_upgrade(Game& game, BoosterType type) {
   game.save({pay(game.progress, prices[type].upgrade), upgrade.level, sc_upgrade_value(upgrade, type)});
 }
 
+void grant_booster(Game& game, BoosterType type) {
+  Saved& stack = game.progress.stack[type];
+  if (stack < most_owned_units) stack = std::min<double>(stacked_units(game, type) + 1, most_owned_units);
+  game.save({stack});
+  game.sc_inventory();
+}
+
 void buy_cog_pack(Game& game, const CogPack& pack) {
   pay(game.progress, pack.price);
   game.progress.coins += pack.reward;

@@ -20,6 +20,10 @@ bool can_upgrade(const Game& game, BoosterType type);
 void sc_booster_buy(Game& game, BoosterType type, int units);
 void sc_booster_upgrade(Game& game, BoosterType type);
 
+// One unit for nothing, saved at once, unless the stack is full. Not for the pre-level screen, whose start
+// boxes it does not count.
+void grant_booster(Game& game, BoosterType type);
+
 // In memory only.
 void buy_cog_pack(Game& game, const CogPack& pack);
 

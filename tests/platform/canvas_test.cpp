@@ -123,6 +123,10 @@ TEST_F(SdlCanvasTest, KeepsTheSmallestTexturesThatAreSharpAndNotesThoseLoadedLat
 
   canvas.release_textures();
   EXPECT_EQ(display.statistics().resident_bytes, 0u);
+
+  canvas.keep(s_ground_left);
+  canvas.release_textures();
+  EXPECT_GT(display.statistics().resident_bytes, 0u);
 }
 
 }  // namespace

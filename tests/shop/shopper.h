@@ -32,6 +32,11 @@ class Shopper : public Rig {
       : Rig({.screen = Screen::prelevel, .display = display, .save = save, .real_renderer = real_renderer}) {
     step(settling_steps);
   }
+  // Behind the game's own adverts.
+  explicit Shopper(OperatingSystem system)
+      : Rig({.screen = Screen::prelevel, .system = system, .real_adverts = true}) {
+    step(settling_steps);
+  }
 
   void tap_slot(int slot, int times = 1) {
     for (int i = 0; i < times; ++i) tap(game.nth<o_active_ipad>(slot)->position);

@@ -1,6 +1,7 @@
 #include "harness/rig.h"
 
 #include "content/rooms.h"
+#include "platform/advert_layer.h"
 #include "platform/offscreen_display.h"
 
 namespace tessaryn {
@@ -12,6 +13,7 @@ SaveValues veteran_save(SaveValues more) {
 }
 
 Rig::Rig(const RigOptions& options) : game(chosen_ports(options), furnish) {
+  if (adverts_) advert_layer_ = std::make_unique<AdvertLayer>(game, *adverts_);
   step();
   if (options.screen != Screen::logo) enter(options.screen);
 }
@@ -24,18 +26,16 @@ Ports Rig::chosen_ports(const RigOptions& options) {
   device.system = options.system;
   device.seeds = Random(options.seed);
   if (options.real_renderer) display_ = std::make_unique<OffscreenDisplay>(options.display);
-  return {display_ ? display_->canvas() : canvas,
-          mixer,
-          storage,
-          device,
-          advertising,
-          services,
-          services,
-          services};
+  Canvas& screen = display_ ? display_->canvas() : canvas;
+  if (options.real_adverts) adverts_ = std::make_unique<HouseAdvertising>(screen, device);
+  Advertising& client = adverts_ ? static_cast<Advertising&>(*adverts_) : advertising;
+  return {screen, mixer, storage, device, client, services, services, services};
 }
 
+bool Rig::advert_covers_screen() const { return adverts_ && adverts_->covers_screen(); }
+
 void Rig::step(int steps) {
-  for (int i = 0; i < steps; ++i) game.step();
+  for (int i = 0; i < steps; ++i) program().step();
 }
 
 Vec2 Rig::place_of(Vec2 point) const {
@@ -48,24 +48,24 @@ Vec2 Rig::place_of(Vec2 point) const {
 }
 
 void Rig::move(Vec2 point, int finger) {
-  game.receive(PointerMoved{finger, place_of(point)});
+  program().receive(PointerMoved{finger, place_of(point)});
   step();
 }
 
 void Rig::press(Vec2 point, int finger) {
-  game.receive(PointerPressed{finger, place_of(point)});
+  program().receive(PointerPressed{finger, place_of(point)});
   step();
 }
 
 void Rig::release(Vec2 point, int finger) {
-  game.receive(PointerReleased{finger, place_of(point)});
+  program().receive(PointerReleased{finger, place_of(point)});
   step();
 }
 
 void Rig::tap(Vec2 point, int finger) {
   const Vec2 place = place_of(point);
-  game.receive(PointerPressed{finger, place});
-  game.receive(PointerReleased{finger, place});
+  program().receive(PointerPressed{finger, place});
+  program().receive(PointerReleased{finger, place});
   step(2);
 }
 
@@ -76,8 +76,8 @@ void Rig::drag(Vec2 from, Vec2 to, int steps) {
 }
 
 void Rig::hit(Key key) {
-  game.receive(KeyPressed{key});
-  game.receive(KeyReleased{key});
+  program().receive(KeyPressed{key});
+  program().receive(KeyReleased{key});
   step(2);
 }
 

@@ -11,6 +11,7 @@
 
 namespace tessaryn {
 
+class HouseAdvertising;
 class OffscreenDisplay;
 
 // A display for each screen-shape class.
@@ -28,6 +29,8 @@ struct RigOptions {
   OperatingSystem system = OperatingSystem::linux_desktop;
   // Draws with the real renderer, for `screenshot`, and records no drawing.
   bool real_renderer = false;
+  // The game's own advertising client, in place of the scripted `advertising`.
+  bool real_adverts = false;
 };
 
 // A save file in which every first-sight card has been seen, and which also holds `more`.
@@ -40,10 +43,16 @@ class Rig : public StandIns {
 
  private:
   std::unique_ptr<OffscreenDisplay> display_;
+  std::unique_ptr<HouseAdvertising> adverts_;
+  std::unique_ptr<Program> advert_layer_;
   Ports chosen_ports(const RigOptions& options);
 
  public:
   Game game;
+
+  // What a player's input goes to: the game, behind its adverts if those are real.
+  Program& program() { return advert_layer_ ? *advert_layer_ : game; }
+  bool advert_covers_screen() const;
 
   void enter(Screen screen) { game.enter(game.room_of(screen)); }
   void step(int steps = 1);

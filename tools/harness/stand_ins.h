@@ -32,6 +32,7 @@ class RecordingCanvas : public Canvas {
   std::vector<Vertex> vertices;
   Vec2 surface_size;
   std::set<std::string_view> resident;
+  std::set<std::string_view> kept;
   // Drawn without having been warmed, in any frame so far.
   std::set<std::string_view> loaded_late;
   int live_images = 0;
@@ -43,7 +44,11 @@ class RecordingCanvas : public Canvas {
   void set_sprite_scale(double) override {}
   void warm(const Sprite& sprite) override { resident.insert(sprite.name); }
   void warm(const Font& font) override { resident.insert(font.name); }
-  void release_textures() override { resident.clear(); }
+  void keep(const Sprite& sprite) override {
+    warm(sprite);
+    kept.insert(sprite.name);
+  }
+  void release_textures() override { resident = kept; }
   void begin_frame(Vec2, Colour) override;
   void set_view(const Rect&, const Rect&) override {}
   void end_frame() override {}

@@ -1,6 +1,5 @@
 #include "battle/panels/battle_panel.h"
 
-#include "assets/fonts.h"
 #include "assets/sprites/panels.h"
 #include "battle/pause.h"
 
@@ -12,8 +11,6 @@ constexpr double view_left = 20000;  // beyond the reach of a laser
 constexpr double narrow_zoom = 1.38;
 constexpr double wide_zoom = 1.62;
 
-constexpr Vec2 plate_offset{0, -312};
-constexpr Vec2 title_offset{0, -360};
 constexpr Vec2 rail_button_shift{40, -15};
 
 double rest_line_of(const Layout& layout) {
@@ -37,7 +34,7 @@ View panel_view(const Layout& layout) {
           .port = Rect::at({}, layout.room_size())};
 }
 
-BattlePanel::BattlePanel() : o_pause_menu(&s_pause_panel) { depth = depths::panel; }
+BattlePanel::BattlePanel() { depth = depths::panel; }
 
 Vec2 BattlePanel::below_room(const Layout& layout) {
   return {layout.room_size().x / 2, layout.room_size().y + layout.f(s_pause_panel.height() / 2)};
@@ -68,30 +65,6 @@ void BattlePanel::on_destroy() {
   view().visible = false;
   audio().stop(sd_ui_panel_loop);
   first<o_pause>()->sc_resume();
-}
-
-void BattlePanel::draw_plate(Painter& painter, std::string_view title, double title_scale,
-                             Colour colour) const {
-  draw_picture(painter, s_pause_title, plate_offset, {});
-  draw_self(painter);
-  write(painter, f_level_ipad, title, title_offset,
-        {.align = align::centre, .scale = title_scale, .colour = colour});
-}
-
-void BattlePanel::draw_line(Painter& painter, Vec2 offset) const {
-  draw_picture(painter, s_pause_line, offset, {});
-}
-
-void BattlePanel::draw_picture(Painter& painter, const Sprite& picture, Vec2 offset,
-                               Look picture_look) const {
-  picture_look.scale = picture_look.scale * f(1);
-  painter.sprite(picture, position + f(offset), picture_look);
-}
-
-void BattlePanel::write(Painter& painter, const Font& font, std::string_view text, Vec2 offset,
-                        TextLook text_look) const {
-  text_look.scale = text_look.scale * f(1);
-  painter.text(font, text, position + f(offset), text_look);
 }
 
 }  // namespace tessaryn

@@ -13,7 +13,7 @@ inline constexpr int panel_view_number = 1;
 // Hidden, and centred on a resting panel.
 View panel_view(const Layout& layout);
 
-class BattlePanel : public o_pause_menu {
+class BattlePanel : public FramedPanel {
  public:
   static constexpr double pace = 60;
 
@@ -30,13 +30,6 @@ class BattlePanel : public o_pause_menu {
   // The places of the two buttons on the lower rail, from the panel's centre.
   Vec2 lower_left() const { return lower_right() * Vec2{-1, 1}; }
   Vec2 lower_right() const;
-
-  // Offsets and scales are those of the full-resolution layout, from the panel's centre.
-  void draw_plate(Painter& painter, std::string_view title, double title_scale, Colour colour = {}) const;
-  void draw_line(Painter& painter, Vec2 offset) const;
-  void draw_picture(Painter& painter, const Sprite& picture, Vec2 offset, Look picture_look) const;
-  void write(Painter& painter, const Font& font, std::string_view text, Vec2 offset,
-             TextLook text_look) const;
 
   double rest_line() const override;
   void on_create() override;

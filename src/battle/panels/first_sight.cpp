@@ -71,7 +71,7 @@ void o_tutorial_panel::on_step() {
 
 void o_tutorial_panel::draw(Painter& painter) const {
   const CardStyle& style = std::holds_alternative<AlienKind>(sighting) ? enemy_card : booster_card;
-  draw_plate(painter, style.heading, style.heading_scale);
+  draw_plate(painter, f_level_ipad, style.heading, style.heading_scale);
   write(painter, f_level_ipad, name_of(sighting), {0, -212},
         {.align = align::centre, .scale = style.name_scale, .colour = name_colour});
   draw_line(painter, {0, -175});

@@ -1,5 +1,6 @@
 #include "battle/panels/gameover_panel.h"
 
+#include "ads/interstitial.h"
 #include "assets/fonts.h"
 #include "assets/sprites/currency.h"
 #include "assets/sprites/panels.h"
@@ -33,7 +34,9 @@ Vec2 o_gameover_panel::below_room(const Layout& layout) {
 }
 
 void o_gameover_panel::on_create() {
-  ++game().played;
+  if (++game().played > 1 && world().ports.device.network_connected()) {
+    for (o_admob& adverts : all<o_admob>()) adverts.show_interstitial();
+  }
   BattlePanel::on_create();
   attach<o_pause_home>(lower_left());
   attach<o_restart>(lower_right());
@@ -75,7 +78,7 @@ void o_gameover_panel::call_medallion() { create<o_gameover_bonus>(position + f(
 
 void o_gameover_panel::draw(Painter& painter) const {
   const o_levelbar& bar = *first<o_levelbar>();
-  draw_plate(painter, "Game Over", 0.9, title_colour);
+  draw_plate(painter, f_level_ipad, "Game Over", 0.9, title_colour);
 
   write(painter, f_level_ipad, "Score: ", {-10, score_row},
         {.align = align::right, .scale = 0.85, .colour = score_label_colour});

@@ -28,7 +28,7 @@ void o_pause_panel::on_create() {
 }
 
 void o_pause_panel::draw(Painter& painter) const {
-  draw_plate(painter, "Game Paused", 0.9);
+  draw_plate(painter, f_level_ipad, "Game Paused", 0.9);
   draw_line(painter, {0, -40});
 
   const bool has_best = progress().hscore > 0;

@@ -1,3 +1,5 @@
+#include "ads/interstitial.h"
+#include "ads/usage_counter.h"
 #include "assets/fonts.h"
 #include "assets/sprites/loading.h"
 #include "assets/sprites/loading_room.h"
@@ -13,6 +15,8 @@ void furnish_init(Room& room) { room.place<o_optimizer>(); }
 void furnish_logo(Room& room) {
   room.sprites = {logo_sprites};
   room.place<obj_logo_init>();
+  room.place<o_iAds>();
+  room.place<o_flurry>();
 }
 
 void furnish_loading(Room& room) {

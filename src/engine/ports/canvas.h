@@ -57,6 +57,8 @@ class Canvas {
   // Makes a texture resident ahead of its first use. Whatever is drawn without this is loaded then.
   virtual void warm(const Sprite& sprite) = 0;
   virtual void warm(const Font& font) = 0;
+  // Like `warm`, for a texture that no release is to take.
+  virtual void keep(const Sprite& sprite) = 0;
   virtual void release_textures() = 0;
 
   virtual void begin_frame(Vec2 screen_size, Colour background) = 0;

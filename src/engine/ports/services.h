@@ -12,6 +12,8 @@
 
 namespace tessaryn {
 
+class Painter;
+
 struct Answer {
   std::map<std::string, std::variant<double, std::string>, std::less<>> values;
 
@@ -38,6 +40,9 @@ struct ConsentRequest {
 
 class Advertising {
  public:
+  // The "id" of its answers.
+  static constexpr double answer_id = 9817;
+
   virtual ~Advertising() = default;
 
   virtual void initialise(std::string_view interstitial_unit, std::string_view app_id) = 0;
@@ -62,6 +67,8 @@ class Advertising {
 
   // The answers that have come in since the last call.
   virtual std::vector<Answer> take_answers() = 0;
+  // The last word in every frame, for a client that has no window of its own.
+  virtual void draw_over(Painter&, Vec2 /*screen_size*/) const {}
 };
 
 class Analytics {
