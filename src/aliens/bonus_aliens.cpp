@@ -2,6 +2,10 @@
 
 #include "assets/sprites/booster_icons.h"
 #include "assets/sprites/boosters.h"
+#include "boosters/bonus_pack.h"
+#include "boosters/cogs.h"
+#include "boosters/drop_bans.h"
+#include "boosters/plasma_slot.h"
 
 namespace tessaryn {
 namespace {
@@ -39,7 +43,10 @@ void BonusAlien::on_step() {
   if (flee && !dead && !sucked) path_speed = level().freeze ? 0 : level().slowed(flight_speed);
 }
 
-void o_alien_bonus::sc_bonus_check() { change_into(o_alien_bonus_transition); }
+void o_alien_bonus::sc_bonus_check() {
+  create<o_bonus_coin>(position + f(keeper_chute));
+  change_into(o_alien_bonus_transition);
+}
 
 // Lightning takes only one point, and can come again after a moment.
 void o_alien_bonus::take_lightning(bool meant) {
@@ -58,6 +65,7 @@ void o_alien_bonus::take_flight() {
 }
 
 void o_alien_bonus::leave_prize() {
+  create<o_bonus_pack>(position);
   Saved& kills = progress().merchant_count;
   if (kills >= merchant_count_cap) return;
   kills += 1;
@@ -80,7 +88,10 @@ void o_alien_bonus::restore() {
   flight_speed = f(keeper_resumed_speed);
 }
 
-void o_alien_slot::leave_prize() {}
+void o_alien_slot::leave_prize() {
+  if (plasma_drop) create<o_plasma_slot>(position);
+  else sc_booster_drop(booster);
+}
 
 void o_alien_slot::on_step() {
   BonusAlien::on_step();
@@ -100,7 +111,7 @@ void o_alien_slot::sc_slot_booster() {
   };
   booster = draw_one();
   if (booster == booster_robot) return;
-  while (booster == booster_ammo) booster = draw_one();
+  while (booster == booster_ammo || sc_ban_check(world(), booster)) booster = draw_one();
 }
 
 void o_alien_slot::on_path_end() {

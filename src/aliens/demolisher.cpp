@@ -1,6 +1,7 @@
 #include "aliens/demolisher.h"
 
 #include "aliens/explosions.h"
+#include "boosters/shield.h"
 
 namespace tessaryn {
 namespace {
@@ -46,7 +47,17 @@ void o_alien_bomber::break_off() {
 
 void o_alien_bomber::on_overlaps() {
   if (dead) return;
+  for_each_touching<o_shield>([&](o_shield& shield) {
+    if (!pulled && target.is(*nearest<o_base>(shield.position))) burst_on(shield);
+  });
   for_each_touching<o_base>([&](o_base& base) { crash_into(base); });
+}
+
+void o_alien_bomber::burst_on(o_shield& shield) {
+  shield.flash();
+  create<o_explosion_big>(position).scale = f(2);
+  sc_sound(sd_explosion_big);
+  score_and_destroy();
 }
 
 // This is no kill and scores nothing; the wave sends another ship in its place.

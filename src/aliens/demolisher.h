@@ -6,6 +6,8 @@
 
 namespace tessaryn {
 
+class o_shield;
+
 class o_alien_bomber : public o_enemy {
  public:
   o_alien_bomber() : o_enemy(AlienKind::alien_bomber) {}
@@ -22,6 +24,7 @@ class o_alien_bomber : public o_enemy {
   void sc_alien_bomber_behavior();
   void sc_bomber_target();
   void break_off();
+  void burst_on(o_shield& shield);
   void crash_into(o_base& base);
 
   int steps = 0;  // of the warning blink

@@ -5,6 +5,8 @@
 #include "battle/dormant/old_gameover.h"
 #include "battle/panels/first_sight.h"
 #include "battle/projectile.h"
+#include "boosters/black_hole.h"
+#include "boosters/time_overlays.h"
 
 namespace tessaryn {
 namespace {
@@ -25,7 +27,8 @@ constexpr int bounce_hold = 30;
 constexpr double fall_speed = 20;
 constexpr double fall_spin = 10;
 constexpr int smoke_interval = 5;
-constexpr double captured_spin = 12;
+constexpr double swallowed_distance = 26;
+constexpr double smallest_scale = 0.05;
 constexpr double righting_rate = 5;
 
 // A stricken ship is thrown aside and up before it drops, which gives a Medic time to reach it.
@@ -58,6 +61,11 @@ void o_enemy::sc_hit_enemy(int damage) {
       shot && shot->position.x != position.x ? shot->position.x < position.x : random().coin();
   dead_tilt = from_left ? Tilt::right : Tilt::left;
   effects().above(Effect::rising_smoke, position, EffectSize::small, colours::grey);
+}
+
+void o_enemy::wipe_out() {
+  life = 0;
+  hit = true;
 }
 
 void o_enemy::take_shot() {
@@ -101,6 +109,8 @@ void o_enemy::sc_enemy_init() {
   animation_speed = alien_animation_speed;
   restore_speed = full_speed();
   speed = level().slowed(restore_speed);
+  if (level().slow_time) create<o_time_slow>(position, *this);
+  if (level().chaos) create<o_chaos>(position, *this);
   // The ship made just before it, in the same step, may have opened a first-sight card.
   if (paused()) set_parked(true);
 }
@@ -113,6 +123,15 @@ void o_enemy::on_step() {
   if (destroyed()) return;
   if (!pulled) sc_alien_behavior();
   if (zap && !dead && !zap_end.running()) zap_end.set(zap_steps);
+  shrink();
+}
+
+// A ship that a black hole has begun to shrink does not outlast the hole.
+void o_enemy::shrink() {
+  sc_hole_scale();
+  const bool hole = exists<o_black_hole>();
+  if (!hole) pulled = false;
+  if (hole ? at_most(scale.x, f(smallest_scale)) : shrunken()) score_and_destroy();
 }
 
 void o_enemy::sc_enemy_movement() {
@@ -147,9 +166,14 @@ void o_enemy::sc_enemy_check() {
   if (life <= 0 && !dead) die();
   if (dead) return fall();
 
-  sc_enemy_try_shoot();
+  if (const o_black_hole* hole = hole_within(*this, hole_grip)) {
+    pulled = true;
+    if (hole->closing && hole_within(*this, swallowed_distance)) return score_and_destroy();
+  } else {
+    sc_enemy_try_shoot();
+  }
   if (sucked) {
-    angle -= f(captured_spin);
+    tumble();
   } else if (angle != 0) {
     // A revived ship rolls on until it is upright.
     angle = approach(angle - 360 * std::ceil(angle / 360), 0, righting_rate);

@@ -11,6 +11,7 @@
 namespace tessaryn {
 
 class o_base;
+class o_black_hole;
 
 inline constexpr double alien_animation_speed = 0.5;
 
@@ -21,6 +22,7 @@ class o_enemy : public Hostile {
   int life;
   bool dead = false;             // its death has been noticed, and it is falling
   bool dead_by_missile = false;  // a player's shot took its last life
+  Handle<o_black_hole> black_hole;  // the one that captured it
   // Runs while a Medic's choice of this ship is fresh, and keeps other Medics off it.
   Alarm is_rez_target{this, [] {}};
   // Runs while the laser spares it.
@@ -30,6 +32,7 @@ class o_enemy : public Hostile {
   double full_speed() const { return f(spec().speed); }
   bool is_bonus_alien() const { return spec().role == Role::bonus; }
   bool on_screen() const { return position.x > 0 && position.x < room_size().x && position.y > 0; }
+  bool shrunken() const { return below(scale.x, f(1)); }
 
   // Near enough to the room for a shot to hurt it, and not yet out of life.
   bool can_be_hit() const;
@@ -39,12 +42,15 @@ class o_enemy : public Hostile {
   void take_shot();
   // A bolt has reached it, whether it was `meant` for this ship or for another.
   virtual void take_lightning(bool meant);
+  // The nuke takes all of its life.
+  void wipe_out();
   // A shot overlaps it, harmful or not.
   virtual void grazed() {}
   // After a hit: the Vault Keeper loses a cog.
   virtual void sc_bonus_check() {}
   // A Medic's beam has caught it in its fall.
   virtual void revive();
+  void resume_flight() override { cruise(); }
 
   // Scores the ship and counts the kill. However its ends combine, that happens once.
   void sc_enemy_points();
@@ -60,6 +66,8 @@ class o_enemy : public Hostile {
   virtual std::optional<Armament> armament() const { return in_form() ? silent_missiles : spec().armament; }
   // What it leaves behind when it is scored, if not captured.
   virtual void leave_prize() {}
+  // Leaves a booster, of that type or by lot; or a capsule, while another booster is still in the air.
+  void sc_booster_drop(std::optional<BoosterType> type = std::nullopt) const;
 
   bool every(int steps) const { return step_count % steps == 0; }
   // Far enough inside the room to begin an attack run.
@@ -67,7 +75,7 @@ class o_enemy : public Hostile {
   // The first base with life left, of those nearest to these places along the top of the room.
   o_base* probe_for_base(std::span<const double> places) const;
   // Takes up its own speed again, as far as the time effects let it.
-  void cruise() { speed = level().freeze ? 0 : level().slowed(restore_speed); }
+  void cruise() { speed = timed_speed(); }
   void draw_smoke(Painter& painter, Vec2 offset, double size, double turned = 0) const;
 
   void on_create() override { sc_alien_init(); }
@@ -93,12 +101,14 @@ class o_enemy : public Hostile {
   void sc_enemy_check();
   void die();
   void fall();
+  void shrink();
   void stop_blinking();
 
   void sc_enemy_try_shoot();
   o_enemy* chaos_victim() const;
 
-  void sc_drop();
+  void sc_drop() const;
+  void sc_spawn_reward(std::optional<BoosterType> type = std::nullopt) const;
 
   Tilt dead_tilt = Tilt::left;
   bool hit = false;  // blinking

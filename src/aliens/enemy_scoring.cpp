@@ -2,11 +2,16 @@
 
 #include "aliens/enemy.h"
 #include "battle/levelbar.h"
+#include "boosters/booster.h"
+#include "boosters/capsule.h"
 
 namespace tessaryn {
 namespace {
 
 constexpr int combo_steps = 70;
+constexpr int booster_percent = 6;
+constexpr int capsule_percent = 25;  // with the boosters' share
+constexpr double capsule_percent_a_wave = 0.2;
 
 void count_toward(Saved& counter, double cap) {
   if (counter < cap) counter += 1;
@@ -17,16 +22,34 @@ void count_toward(Saved& counter, double cap) {
 void o_enemy::sc_enemy_points() {
   if (std::exchange(scored, true)) return;
   levelbar().score += spec().points * level().multiply;
-  if (spec().role == Role::fighter) ++level().kill_count;
-  if (!sucked) leave_prize();
+  const bool counted = spec().role == Role::fighter;
+  if (counted) ++level().kill_count;
+  if (sucked) return;
+  if (counted && level().quota_met() && level().latest_kill.is(*this)) sc_booster_drop();
+  leave_prize();
 }
+
+void o_enemy::sc_booster_drop(std::optional<BoosterType> type) const {
+  if (first<o_booster>([](const o_booster& booster) { return booster.flying; })) create<o_powerup>(position);
+  else sc_spawn_reward(type);
+}
+
+void o_enemy::sc_spawn_reward(std::optional<BoosterType> type) const { create<o_booster>(position, type); }
 
 void o_enemy::score_and_destroy() {
   sc_enemy_points();
   destroy();
 }
 
-void o_enemy::sc_drop() {
+// Only a kill by the player's own shot drops anything, and always a capsule until one has been seen.
+void o_enemy::sc_drop() const {
+  if (dead_by_missile && !sucked) {
+    const bool capsule_seen = progress().tutorial.booster_capsule.is_set();
+    const int roll = random().integer(1, 100);
+    const double capsule_odds = capsule_percent + level().combo + capsule_percent_a_wave * wave();
+    if (capsule_seen && roll <= booster_percent) sc_spawn_reward();
+    else if (!capsule_seen || at_most(roll, capsule_odds)) create<o_powerup>(position);
+  }
   ++level().combo;
   level().combo_end.set(combo_steps);
 }

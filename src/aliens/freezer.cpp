@@ -3,6 +3,8 @@
 #include "aliens/explosions.h"
 #include "aliens/ice.h"
 #include "battle/projectile.h"
+#include "boosters/black_hole.h"
+#include "boosters/shield.h"
 
 namespace tessaryn {
 namespace {
@@ -12,6 +14,7 @@ constexpr std::array<Vec2, 3> muzzles{{{0, -120}, {-132, -53}, {132, -53}}};
 
 constexpr double crystal_speed = 14;
 constexpr double spin_rate = 28;
+constexpr double righting_rate = 6;
 constexpr int damage = 10;
 constexpr Vec2 mist_offset{0, 38};
 
@@ -42,13 +45,14 @@ void o_alien_freeze_missile::on_step() {
   if (o_projectiles* shot = shot_met()) {
     shot->spend_on_crystal();
     shatter();
-  } else if (in_laser_beam()) {
+  } else if (in_laser_beam() || shield_met(*this)) {
     shatter();
   }
 }
 
 void o_alien_freeze_missile::spin() {
-  if (!level().freeze) angle -= level().slowed(f(spin_rate));
+  if (hole_within(*this, hole_grip)) angle += f(righting_rate) * sin_degrees(direction - 90 - angle);
+  else if (!level().freeze) angle -= level().slowed(f(spin_rate));
 }
 
 void o_alien_freeze_missile::reach_base(o_base& base) {

@@ -14,6 +14,7 @@ void o_alien_repair::begin_repair() {
 }
 
 void o_alien_repair::on_step() {
+  level().freeze ? repair_start.hold(held_by_freeze) : repair_start.release(held_by_freeze);
   if (!in_form()) sc_repair_check();
   o_enemy::on_step();
 }

@@ -3,6 +3,9 @@
 #include "aliens/explosions.h"
 #include "battle/base.h"
 #include "battle/laser.h"
+#include "boosters/black_hole.h"
+#include "boosters/robot.h"
+#include "boosters/shield.h"
 
 namespace tessaryn {
 namespace {
@@ -63,7 +66,7 @@ void o_hostile_projectiles::sc_enemy_missile_target() {
   for (int tried = 0; tried < bases; ++tried) {
     const o_base& base = *nth<o_base>((drawn + tried) % bases);
     if (base.life <= 0) continue;
-    direction = direction_to(base.position);
+    direction = direction_to(base.robot ? base.robot->position : base.position);
     face_direction();
     return;
   }
@@ -99,16 +102,30 @@ void o_alien_basic_missile::on_step() {
   flame.flicker(level().slowed(0.5));
   if (paused()) return;
   flame.burn(*this);
-  if (!pulled) fly();
-  face_direction();
+  if (!pulled) {
+    fly();
+  } else {
+    sc_hole_scale();
+    if (shrunk_away()) return destroy();
+  }
+
+  const o_black_hole* hole = covering<o_black_hole>(position);
+  if (!hole) face_direction();
+  else if (hole->swallows(position)) return destroy();
+  if (pulled) tumble();
 }
 
 void o_alien_basic_missile::fly() {
+  pulled = hole_within(*this, hole_grip);
   if (o_projectiles* shot = shot_met()) {
     shot->spend_on_missile();
     return explode();
   }
   if (in_laser_beam()) return explode();
+  if (o_shield* shield = shield_met(*this)) {
+    shield->flash();
+    return explode();
+  }
   if (level().chaos || target) run_amok();
 }
 

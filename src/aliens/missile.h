@@ -18,6 +18,7 @@ class o_hostile_projectiles : public Hostile {
   // Leaves the explosion of its kind where it is.
   virtual void sc_missile_explosion() const {}
   void explode();
+  void resume_flight() override { speed = timed_speed(); }
 
  protected:
   virtual void reach_base(o_base& base) = 0;

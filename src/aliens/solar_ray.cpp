@@ -1,5 +1,7 @@
 #include "aliens/solar_ray.h"
 
+#include "boosters/shield.h"
+
 namespace tessaryn {
 namespace {
 
@@ -8,6 +10,7 @@ constexpr int charge_steps_after_revival = 600;
 constexpr std::array<double, 3> probes{0, 1000, 2000};
 constexpr int crackle_interval = 5;
 constexpr int damage_interval = 10;
+constexpr double shield_reach = 2;
 
 constexpr Vec2 lens{0, 127};
 constexpr Vec2 charge_place{-2, 127};
@@ -63,7 +66,10 @@ void o_alien_laser::sc_alien_laser_behavior() {
 
 void o_alien_laser::burn(o_base& base) {
   if (every(crackle_interval)) audio().restart(sd_no_ammo);
-  if (every(damage_interval)) base.sc_base_hit(1);
+  if (!every(damage_interval)) return;
+  o_shield* shield = nearest<o_shield>(base.position);
+  if (!shield || base.box_distance(*shield) > f(shield_reach)) base.sc_base_hit(1);
+  else if (at_most(shield->alpha, 0)) shield->flash();
 }
 
 void o_alien_laser::recharge() {

@@ -4,6 +4,7 @@
 #include "battle/base_fittings.h"
 #include "battle/level.h"
 #include "battle/rockets.h"
+#include "boosters/booster_hand.h"
 
 namespace tessaryn {
 namespace {
@@ -43,6 +44,11 @@ void o_base::stop_blinking() {
   hit = false;
   minus_count = 0;
   tint = colours::white;
+}
+
+void o_base::sc_repair_effect(int points) {
+  life_plus = std::min(life_plus + std::max(points, 0), full_life - life);
+  plus_count = 0;
 }
 
 void o_base::on_create() {
@@ -118,6 +124,10 @@ void o_base::check_life() {
 }
 
 void o_base::draw(Painter& painter) const {
+  first<BoosterHand>()->draw_marker(painter, *this);
+  if (robot && life > 0) {
+    painter.sprite(s_base_ipad, position, {.frame = 1, .scale = scale, .tint = tint, .alpha = alpha_alive});
+  }
   if (life == 0) {
     painter.sprite(s_base_ipad, position, {.frame = 0, .scale = scale, .tint = tint, .alpha = alpha_dead});
     draw_smoke(painter, {}, 1);

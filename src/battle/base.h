@@ -7,6 +7,7 @@
 
 namespace tessaryn {
 
+class o_robot_walk;
 class o_weapons;
 
 inline constexpr int full_life = 100;
@@ -20,6 +21,7 @@ class o_base : public BattleObject {
   int life_plus = 0;    // queued repair
   bool dead = false;    // follows `doomed` in unpaused steps
   bool freeze = false;  // iced: its weapon neither aims nor fires
+  Handle<o_robot_walk> robot;  // on his way here, or at work; missiles fly at him instead
 
   bool doomed() const { return life <= life_left; }
   bool shows_wreck() const { return frame == 1; }
@@ -29,6 +31,8 @@ class o_base : public BattleObject {
   // The same without the smoke.
   void queue_damage(int damage);
   void stop_blinking();
+  // Queues repair, but no more than makes it whole.
+  void sc_repair_effect(int points);
 
  private:
   void on_create() override;

@@ -1,10 +1,13 @@
 #include "battle/flyer.h"
 
+#include "battle/level.h"
+
 namespace tessaryn {
 namespace {
 
 constexpr double smallest_scale = 0.01;
 constexpr double shrink_rate = 0.0045;
+constexpr double tumble_rate = 12;
 
 }  // namespace
 
@@ -17,6 +20,10 @@ void Flyer::sc_hole_scale() {
 }
 
 bool Flyer::shrunk_away() const { return below(scale.x, f(smallest_scale)); }
+
+double Flyer::timed_speed() const { return level().freeze ? 0 : level().slowed(restore_speed); }
+
+void Flyer::tumble() { angle -= f(tumble_rate); }
 
 void Flyer::park() { held.motion = held.path = true; }
 

@@ -17,10 +17,16 @@ class Flyer : public BattleObject {
   // One step of a captured thing's way in: it darkens, sinks behind the others and shrinks.
   void sc_hole_scale();
   bool shrunk_away() const;
+  // A closing black hole has let go of it.
+  virtual void resume_flight() { speed = restore_speed; }
 
  protected:
   // A picture that points up is turned along the flight.
   void face_direction() { angle = direction - 90; }
+  // Its cruising speed, as far as the time effects let it.
+  double timed_speed() const;
+  // One step of the spin that a black hole gives it.
+  void tumble();
   // How fast the spiral goes on after a pause.
   virtual double resumed_spiral_speed() const { return f(8); }
 

@@ -4,7 +4,6 @@ namespace tessaryn {
 namespace {
 
 constexpr double burst_speed = 20;
-constexpr double flight_speed = 24;
 constexpr double arrival_distance = 2;
 constexpr double shrink_distance = 10;
 constexpr double shrink_rate = 0.05;
@@ -24,6 +23,12 @@ const std::array burst_paths{
 
 void FlyingBonus::on_create() {
   follow(random().pick(burst_paths), {.speed = f(burst_speed), .scale = f(1)});
+}
+
+void FlyingBonus::skip_burst(double at_speed) {
+  leave_path();
+  acquire = true;
+  flight_speed = at_speed;
 }
 
 void FlyingBonus::sc_bonus_acquire() { head_for(counter(), f(flight_speed)); }

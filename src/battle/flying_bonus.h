@@ -15,6 +15,8 @@ class FlyingBonus : public BattleObject {
 
   // One step of the flight; nothing during the burst.
   void fly();
+  // Sets off for the counter at once, at a pace of its own.
+  void skip_burst(double at_speed);
 
   void on_create() override;
   void on_path_end() override { acquire = true; }
@@ -23,6 +25,7 @@ class FlyingBonus : public BattleObject {
   void sc_bonus_acquire();
 
   bool acquire = false;
+  double flight_speed = 24;
 };
 
 }  // namespace tessaryn

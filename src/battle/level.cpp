@@ -55,6 +55,7 @@ void o_level::on_create() {
 void o_level::on_step() {
   if (paused()) return;
   sc_gameover_check();
+  sc_clear_bh_aliens();
   if (levelbar().moving()) return;
 
   if (!paused() && random().integer(1, sparkle_odds) == 1) {

@@ -41,6 +41,9 @@ class o_level : public BattleObject {
   bool chaos = false;
 
   Alarm break_end{this, [this] { cooldown = false; }};
+  PausedAlarm slow_end{this, [this] { end_slow_time(); }};
+  PausedAlarm freeze_end{this, [this] { end_freeze(); }};
+  PausedAlarm chaos_end{this, [this] { chaos = false; }};
   PausedAlarm multiply_end{this, [this] { multiply = 1; }};
   Alarm combo_end{this, [this] { combo = 0; }};
 
@@ -53,6 +56,11 @@ class o_level : public BattleObject {
   double time_divide() const { return slow_time ? 2 : 1; }
   double slowed(double full_speed) const { return full_speed / time_divide(); }
 
+  // In boosters/time_boosters.cpp.
+  void sc_booster_time();
+  void sc_freeze();
+  void sc_chaos();
+
   void sc_add_turn();
   o_enemy& sc_create_alien(AlienKind kind);
 
@@ -64,6 +72,12 @@ class o_level : public BattleObject {
   void count_step();
   void sc_level_stars(int place);
 
+  void change_alien_pace(double times);
+  void end_slow_time();
+  void end_freeze();
+  void restore_pace();
+
+  void sc_clear_bh_aliens() const;
   void send_aliens();
   void sc_spawn_tutorial();
   void send_bonus_alien();
@@ -73,6 +87,7 @@ class o_level : public BattleObject {
   void sc_level_reload();
 
   bool bonus_spawn = false;  // the wave's bonus alien has come
+  int restore_steps = 0;  // the count when the freeze began
   const Sound* next_track = nullptr;
 
   PausedAlarm track_change{this, [this] { audio().start_track(*next_track, 500); }};

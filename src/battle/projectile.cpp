@@ -2,6 +2,7 @@
 
 #include "aliens/explosions.h"
 #include "aliens/vanguard.h"
+#include "boosters/black_hole.h"
 
 namespace tessaryn {
 
@@ -23,6 +24,12 @@ void o_projectiles::explode() {
   create<o_explosion>(position);
 }
 
+void o_projectiles::obey_black_hole() {
+  const o_black_hole* hole = covering<o_black_hole>(position);
+  if (!hole || (hole->closing && !sucked)) face_direction();
+  if (hole && hole->swallows(position)) destroy();
+}
+
 void o_projectiles::on_create() {
   depth = depths::shot;
   scale = f(1);
@@ -32,7 +39,14 @@ void o_projectiles::on_create() {
 void o_projectiles::on_step() {
   if (paused()) return;
   ++step_count;
+  if (has_weight() && hole_within(*this, hole_reach)) pulled = true;
   sc_projectile_behavior();
+  if (!exists<o_black_hole>()) pulled = false;
+  if (!has_weight()) return;
+
+  if (tumbles()) tumble();
+  sc_hole_scale();
+  if (shrunk_away()) destroy();
 }
 
 void o_projectiles::on_overlaps() {

@@ -23,6 +23,8 @@ class o_projectiles : public Flyer {
   virtual void spend_on_crystal() { explode(); }
   // Whether an Illusionist sees it coming: only rockets and heat missiles.
   virtual bool can_be_dodged() const { return false; }
+  // Whether a black hole has any hold on it.
+  virtual bool has_weight() const { return true; }
 
  protected:
   virtual void sc_projectile_init() {}
@@ -35,6 +37,9 @@ class o_projectiles : public Flyer {
   static bool strike(o_enemy& alien);
   // Ends in a plain explosion.
   void explode();
+  // A missile points along its flight, except in a black hole's core, at whose centre it ends.
+  void obey_black_hole();
+  virtual bool tumbles() const { return pulled; }
 
   void on_create() override;
   void on_step() override;

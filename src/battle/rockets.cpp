@@ -38,7 +38,7 @@ void o_rocket::on_step() {
   o_projectiles::on_step();
 }
 
-void o_rocket::sc_rocket_behavior() { face_direction(); }
+void o_rocket::sc_rocket_behavior() { obey_black_hole(); }
 
 void o_rocket::sc_rocket_damage(o_enemy& alien) {
   if (strike(alien)) explode();

@@ -3,6 +3,7 @@
 #include "battle/base_fittings.h"
 #include "battle/level.h"
 #include "battle/pause.h"
+#include "boosters/pick_up.h"
 
 namespace tessaryn {
 namespace {
@@ -16,6 +17,8 @@ bool o_turn_control::pointer_in_sky() const { return below(input().pointer().pos
 
 bool o_turn_control::pointer_calls_shot() const {
   const Vec2 pointer = input().pointer().position;
+  const o_powerup_parent* pick_up = nearest<o_powerup_parent>(pointer);
+  if (pick_up && !pick_up->sucked && pick_up->box_distance(pointer) <= f(control_margin)) return false;
   return !paused() && pointer_in_sky() && first<o_pause>()->box_distance(pointer) > f(control_margin);
 }
 

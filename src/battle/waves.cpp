@@ -7,6 +7,7 @@
 #include "battle/levelbar.h"
 #include "battle/levelup.h"
 #include "battle/weapon.h"
+#include "boosters/black_hole.h"
 
 namespace tessaryn {
 namespace {
@@ -56,6 +57,14 @@ std::optional<AlienKind> sc_new_aliens(int wave) {
 constexpr int spawn_interval(int wave) { return wave < 20 ? 125 - 6 * wave : 30; }
 
 }  // namespace
+
+// The wave's last aliens may have been left shrunken by a black hole that has closed.
+void o_level::sc_clear_bh_aliens() const {
+  if (enemy_count < quota() || exists<o_black_hole>()) return;
+  for (o_enemy& alien : all<o_enemy>()) {
+    if (alien.shrunken()) alien.score_and_destroy();
+  }
+}
 
 void o_level::send_aliens() {
   if (step_count % spawn_interval(wave()) == 0 && enemy_count < quota()) sc_spawn_tutorial();

@@ -8,6 +8,7 @@
 #include "battle/panels/panel_buttons.h"
 #include "battle/pause.h"
 #include "shell/ultrabook.h"
+#include "boosters/armageddon.h"
 
 namespace tessaryn {
 namespace {
@@ -36,6 +37,8 @@ Saved& flag_of(Sightings& seen, Sighting sighting) {
 }  // namespace
 
 void introduce(Game& game, Sighting sighting) {
+  // A card would be lost in the nuke's flash, so it waits for the next of its kind.
+  if (game.exists<o_nuke>()) return;
   if (flag_of(game.progress.tutorial, sighting).is_set()) return;
   sc_pause_ipad_tutorial(game, sighting);
   sc_reveal(game, sighting);

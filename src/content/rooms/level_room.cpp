@@ -19,17 +19,31 @@
 #include "battle/turn_control.h"
 #include "content/rooms.h"
 #include "shell/transition_in.h"
+#include "boosters/booster_hand.h"
+#include "boosters/booster_place.h"
 
 namespace tessaryn {
 namespace {
 
 constexpr double base_height = 191;  // above the room's bottom edge
 constexpr Vec2 pause_button_inset{90, 84};
+constexpr double slot_height = 86;
+constexpr std::array<double, slot_count> slot_places{398, 618, 808, 1240, 1430, 1650};
+constexpr std::array<double, slot_count> wide_slot_places{515, 815, 1115, 1615, 1915, 2215};
 
 void place_bases(Room& room, const Layout& layout) {
   const double inset = layout.f(layout.wide() ? 230 : 170);
   for (double x : {inset, room.size.x / 2, room.size.x - inset}) {
     room.place<o_base>({x, room.size.y - layout.f(base_height)});
+  }
+}
+
+void place_booster_bar(Room& room, const Layout& layout) {
+  room.place<BoosterHand>();
+  // The scaled wide room is a little wider than the full one, and the bar keeps to its middle.
+  const double shift = layout.wide() ? (room.size.x - layout.f(2730)) / 2 : 0;
+  for (double x : layout.wide() ? wide_slot_places : slot_places) {
+    room.place<o_booster_place>({layout.f(x) + shift, room.size.y - layout.f(slot_height)});
   }
 }
 
@@ -52,6 +66,7 @@ void furnish_level(Room& room, const Layout& layout) {
   room.place<o_shaker>();
   room.place<o_turn_control>();
   place_bases(room, layout);
+  place_booster_bar(room, layout);
 }
 
 }  // namespace tessaryn

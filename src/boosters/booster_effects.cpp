@@ -1,0 +1,91 @@
+#include "boosters/booster_effects.h"
+
+#include "battle/base.h"
+#include "battle/homing.h"
+#include "battle/laser.h"
+#include "battle/minigun.h"
+#include "battle/plasma_cannon.h"
+#include "battle/lightning.h"
+#include "boosters/armageddon.h"
+#include "boosters/black_hole.h"
+#include "boosters/booster_text.h"
+#include "boosters/robot.h"
+#include "boosters/shield.h"
+#include "boosters/turret.h"
+
+namespace tessaryn {
+namespace {
+
+using enum BoosterType;
+
+constexpr double effect_seconds = 5;
+constexpr double black_hole_seconds = 6;
+// Whatever the save file says, an effect has a first half and a second, and so an end.
+constexpr int shortest_effect = 2;
+
+constexpr double repair_points = 30;
+constexpr double ammo_units = 5;
+constexpr int new_weapon_ammo = 7;
+
+void sc_booster_repair(o_base& base) {
+  base.sc_repair_effect(to_int(repair_points + upgrade_bonus(base, booster_repair)));
+  sc_booster_text(base, booster_repair);
+}
+
+void sc_booster_ammo(const o_base& base) {
+  base.weapon().supply(ammo_units + upgrade_bonus(base, booster_ammo));
+  sc_booster_text(base, booster_ammo);
+  base.sc_sound(sd_pickup);
+}
+
+// The new weapon takes over the old one's ammunition.
+template <class Weapon>
+void sc_booster_weapons_use(const o_base& base, BoosterType type) {
+  o_weapons& old = base.weapon();
+  old.destroy();
+  o_weapons& mounted = base.create<Weapon>(base.position);
+  mounted.ammo = old.ammo;
+  mounted.supply(new_weapon_ammo);
+  sc_booster_text(base, type);
+  base.sc_sound(sd_equip);
+}
+
+void sc_booster_machinegun(const o_base& base) { sc_booster_weapons_use<o_minigun>(base, booster_minigun); }
+void sc_homing(const o_base& base) { sc_booster_weapons_use<o_homing>(base, booster_homing); }
+void sc_booster_laser(const o_base& base) { sc_booster_weapons_use<o_laser>(base, booster_laser); }
+void sc_tesla(const o_base& base) { sc_booster_weapons_use<o_tesla>(base, booster_tesla); }
+void sc_plasma(const o_base& base) { sc_booster_weapons_use<o_plasma>(base, booster_plasma); }
+
+}  // namespace
+
+void apply_booster(const BattleObject& user, BoosterType type, Vec2 point) {
+  o_base& base = *user.nearest<o_base>(point);
+  switch (type) {
+    case booster_repair: return sc_booster_repair(base);
+    case booster_ammo: return sc_booster_ammo(base);
+    case booster_slow: return user.level().sc_booster_time();
+    case booster_freeze: return user.level().sc_freeze();
+    case booster_shield: return sc_booster_shield(base, point);
+    case booster_armageddon: return sc_armageddon(user);
+    case booster_minigun: return sc_booster_machinegun(base);
+    case booster_turret: return sc_turret(base);
+    case booster_homing: return sc_homing(base);
+    case booster_chaos: return user.level().sc_chaos();
+    case booster_laser: return sc_booster_laser(base);
+    case booster_robot: return sc_booster_robot(base);
+    case booster_tesla: return sc_tesla(base);
+    case booster_black_hole: return sc_black_hole(user);
+    case booster_plasma: return sc_plasma(base);
+  }
+}
+
+double upgrade_bonus(const GameObject& asker, BoosterType type) {
+  return asker.progress().upgrades[type].bonus;
+}
+
+int effect_steps(const GameObject& asker, BoosterType type) {
+  const double seconds = type == booster_black_hole ? black_hole_seconds : effect_seconds;
+  return std::max(to_int((seconds + upgrade_bonus(asker, type)) * steps_per_second), shortest_effect);
+}
+
+}  // namespace tessaryn
