@@ -20,8 +20,8 @@ class o_enemy : public Hostile {
   const AlienKind kind;
 
   int life;
-  bool dead = false;             // its death has been noticed, and it is falling
-  bool dead_by_missile = false;  // a player's shot took its last life
+  bool dead = false;                // its death has been noticed, and it is falling
+  bool dead_by_missile = false;     // a player's shot took its last life
   Handle<o_black_hole> black_hole;  // the one that captured it
   // Runs while a Medic's choice of this ship is fresh, and keeps other Medics off it.
   Alarm is_rez_target{this, [] {}};

@@ -47,8 +47,6 @@ class o_rez_bolt : public GrowingBolt {
  public:
   o_rez_bolt(o_alien_doctor& medic, o_enemy& patient);
 
-  bool has_weight() const override { return false; }
-
  private:
   void on_create() override;
   void on_step() override;

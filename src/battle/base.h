@@ -17,10 +17,10 @@ class o_base : public BattleObject {
   o_base();
 
   int life = full_life;
-  int life_left = 0;    // queued damage
-  int life_plus = 0;    // queued repair
-  bool dead = false;    // follows `doomed` in unpaused steps
-  bool freeze = false;  // iced: its weapon neither aims nor fires
+  int life_left = 0;           // queued damage
+  int life_plus = 0;           // queued repair
+  bool dead = false;           // follows `doomed` in unpaused steps
+  bool freeze = false;         // iced: its weapon neither aims nor fires
   Handle<o_robot_walk> robot;  // on his way here, or at work; missiles fly at him instead
 
   bool doomed() const { return life <= life_left; }

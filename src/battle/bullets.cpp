@@ -1,6 +1,7 @@
 #include "battle/bullets.h"
 
 #include "aliens/explosions.h"
+#include "boosters/black_hole.h"
 
 namespace tessaryn {
 namespace {
@@ -52,7 +53,13 @@ void o_bullet_turret::sc_bullet_turret_init() {
 }
 
 void o_bullet_turret::sc_bullet_turret_behavior() {
-  if (target && !sucked) direction = direction_to(target->position);
+  if (const o_black_hole* hole = covering<o_black_hole>(position)) {
+    tumble();
+    if (hole->swallows(position)) destroy();
+  } else if (target && !sucked) {
+    direction = direction_to(target->position);
+    if (exists<o_black_hole>()) face_direction();
+  }
 }
 
 }  // namespace tessaryn

@@ -8,6 +8,9 @@
 namespace tessaryn {
 
 class GrowingBolt : public o_projectiles {
+ public:
+  bool has_weight() const override { return false; }
+
  protected:
   GrowingBolt() : o_projectiles(&s_tesla_shot) {}
 

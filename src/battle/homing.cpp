@@ -1,6 +1,7 @@
 #include "battle/homing.h"
 
 #include "aliens/missile.h"
+#include "boosters/black_hole.h"
 
 namespace tessaryn {
 namespace {
@@ -61,6 +62,7 @@ void o_homing_missile::sc_homing_behavior() {
   if (target.lost()) speed = f(searching_speed);
   if (pulled || (target && target->pulled)) let_go();
   if (available && !pulled) hunt();
+  else if (exists<o_black_hole>()) obey_black_hole();
   depth = position.y >= f(clear_of_launcher_y) ? depths::shot : depths::heat_missile;
 }
 

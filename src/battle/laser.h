@@ -33,6 +33,7 @@ class o_laserbeam : public o_projectiles {
  private:
   void sc_projectile_init() override { sc_laserbeam_init(); }
   void sc_projectile_behavior() override { sc_laser_behavior(); }
+  bool tumbles() const override { return false; }
   void on_destroy() override;
 
   void sc_laserbeam_init();
@@ -45,6 +46,7 @@ class o_laser_help : public o_projectiles {
   explicit o_laser_help(o_laserbeam& anchor) : o_projectiles(&s_laser_help), laser(anchor) {}
 
   bool downs_missiles() const override { return false; }
+  bool has_weight() const override { return false; }
   bool beam_crosses(const Instance& other) const { return other.crosses(laser->position, position); }
   void burn_line();
 

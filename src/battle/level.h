@@ -87,7 +87,7 @@ class o_level : public BattleObject {
   void sc_level_reload();
 
   bool bonus_spawn = false;  // the wave's bonus alien has come
-  int restore_steps = 0;  // the count when the freeze began
+  int restore_steps = 0;     // the count when the freeze began
   const Sound* next_track = nullptr;
 
   PausedAlarm track_change{this, [this] { audio().start_track(*next_track, 500); }};

@@ -33,7 +33,7 @@ void o_plasma_missile::sc_plasma_init() { animation_speed = 0.5; }
 
 void o_plasma_missile::sc_plasma_behavior() {
   if (step_count % 2 == 0) speed += f(boost);
-  face_direction();
+  obey_black_hole();
 }
 
 void o_plasma_missile::sc_plasma_damage(o_enemy& alien) {

@@ -184,7 +184,8 @@ void o_black_hole::draw_in_or_release(o_enemy& alien) {
 }
 
 bool o_black_hole::draw_in_or_release(Flyer& thing) const {
-  if (thing.box_distance(position) > f(draw_in_reach)) return !thing.sucked && std::exchange(thing.pulled, false);
+  if (thing.box_distance(position) > f(draw_in_reach))
+    return !thing.sucked && std::exchange(thing.pulled, false);
   if (thing.sucked && thing.speed != f(plunge_speed)) plunge(thing, f(plunge_speed));
   return false;
 }

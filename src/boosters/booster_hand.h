@@ -41,8 +41,8 @@ class BoosterHand : public BattleObject {
   bool occupied_mouse() const { return dragged || release.running(); }
 
   Handle<o_booster> pressed;
-  double image_activate = 0;          // the markers' frame
-  Alarm release{this, [] {}};         // the release that ends a drag is no tap
+  double image_activate = 0;         // the markers' frame
+  Alarm release{this, [] {}};        // the release that ends a drag is no tap
   Alarm booster_click{this, [] {}};  // a tap soon after another is ignored
 };
 

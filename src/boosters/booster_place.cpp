@@ -113,7 +113,8 @@ void o_booster_place::draw_full_tag(Painter& painter) const {
   painter.text(f_level_ipad, "Full", at, {.align = align::centre, .scale = f(0.4), .colour = tag_text});
 }
 
-o_container_counter::o_container_counter(o_booster_place& slot) : BattleObject(&s_slot_counter), target(slot) {}
+o_container_counter::o_container_counter(o_booster_place& slot)
+    : BattleObject(&s_slot_counter), target(slot) {}
 
 void o_container_counter::on_create() {
   depth = depths::slot - 1;

@@ -4,11 +4,11 @@
 
 #include "assets/sprites/booster_icons.h"
 #include "battle/level.h"
+#include "battle/panels/first_sight.h"
 #include "boosters/bonus_pack.h"
 #include "boosters/booster.h"
 #include "boosters/booster_place.h"
 #include "boosters/drop_bans.h"
-#include "battle/panels/first_sight.h"
 
 namespace tessaryn {
 namespace {
@@ -25,7 +25,8 @@ constexpr std::array<std::array<int, slot_count>, slot_count> search_orders{{
 
 }  // namespace
 
-o_booster::o_booster(std::optional<BoosterType> carried) : o_powerup_parent(&s_booster), given_type(carried) {}
+o_booster::o_booster(std::optional<BoosterType> carried)
+    : o_powerup_parent(&s_booster), given_type(carried) {}
 
 o_booster::o_booster(BoosterType type, o_booster_place& slot) : o_booster(type) {
   near_booster = slot;
@@ -57,7 +58,8 @@ BoosterType o_booster::type_by_lot() const {
   if (!progress().tutorial.boosters[BoosterType::booster_ammo].is_set()) return BoosterType::booster_ammo;
   const auto allowed = [&](BoosterType type) { return !sc_ban_check(world(), type); };
   const BoosterType drawn = random().pick(booster_types);
-  return allowed(drawn) ? drawn : *std::ranges::find_if(booster_types.rbegin(), booster_types.rend(), allowed);
+  return allowed(drawn) ? drawn
+                        : *std::ranges::find_if(booster_types.rbegin(), booster_types.rend(), allowed);
 }
 
 // The higher it starts, the further away it looks.

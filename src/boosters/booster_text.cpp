@@ -28,7 +28,8 @@ constexpr PerBooster<const Sprite*> names{{
 
 }  // namespace
 
-o_booster_text::o_booster_text(BoosterType named) : Banner(*names[named], banner_steps), booster_type(named) {}
+o_booster_text::o_booster_text(BoosterType named)
+    : Banner(*names[named], banner_steps), booster_type(named) {}
 
 void o_booster_text::on_create() {
   Banner::on_create();

@@ -2,10 +2,10 @@
 
 #include "assets/sprites/boosters.h"
 #include "assets/sprites/currency.h"
-#include "boosters/cogs.h"
-#include "boosters/multiply.h"
 #include "battle/panels/first_sight.h"
 #include "boosters/armageddon.h"
+#include "boosters/cogs.h"
+#include "boosters/multiply.h"
 
 namespace tessaryn {
 namespace {

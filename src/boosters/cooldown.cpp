@@ -93,7 +93,9 @@ void o_cooldown::draw(Painter& painter) const {
 // The part of the dial that has run is shaded, clockwise from the top.
 void o_cooldown::sc_draw_cooldown(Painter& painter) const {
   const double draw_slice = -360.0 * elapsed / cooldown;
-  const auto on_dial = [&](double turned, double radius) { return position + heading(90 + turned, f(radius)); };
+  const auto on_dial = [&](double turned, double radius) {
+    return position + heading(90 + turned, f(radius));
+  };
 
   std::array<Vec2, arc_pieces + 1> rim;
   for (int i = 0; i <= arc_pieces; ++i) rim[i] = on_dial(draw_slice * i / arc_pieces, dial_radius);

@@ -19,7 +19,8 @@ class TimeOverlay : public BattleObject {
     double spin = 0;
   };
 
-  TimeOverlay(o_enemy& alien, const Style& drawn) : BattleObject(&drawn.picture), follow(alien), style(drawn) {}
+  TimeOverlay(o_enemy& alien, const Style& drawn)
+      : BattleObject(&drawn.picture), follow(alien), style(drawn) {}
 
  private:
   void on_create() override;

@@ -7,8 +7,8 @@
 #include "assets/sprites/currency.h"
 #include "battle/panels/panel_buttons.h"
 #include "battle/pause.h"
-#include "shell/ultrabook.h"
 #include "boosters/armageddon.h"
+#include "shell/ultrabook.h"
 
 namespace tessaryn {
 namespace {

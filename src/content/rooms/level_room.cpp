@@ -17,10 +17,10 @@
 #include "battle/pause.h"
 #include "battle/shaker.h"
 #include "battle/turn_control.h"
-#include "content/rooms.h"
-#include "shell/transition_in.h"
 #include "boosters/booster_hand.h"
 #include "boosters/booster_place.h"
+#include "content/rooms.h"
+#include "shell/transition_in.h"
 
 namespace tessaryn {
 namespace {
