@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/reals.h"
-
 namespace tessaryn {
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "engine/input.h"
 #include "engine/painter.h"
+#include "engine/reals.h"
 
 namespace tessaryn {
 
@@ -44,6 +45,8 @@ class ScrollingList {
 
   // How far the list has moved up from its top.
   double scrolled() const { return scrolled_; }
+  bool at_top() const { return at_most(scrolled_, 0); }
+  bool at_end() const { return at_least(scrolled_, travel()); }
   Rect window() const;
   // Where in the room a point of the list is now. The list's (0, 0) starts at the window's corner.
   Vec2 place(Vec2 in_list) const { return window().corner() + in_list - Vec2{0, scrolled_}; }

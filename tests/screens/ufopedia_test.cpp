@@ -62,19 +62,22 @@ TEST(Ufopedia, TheFingerAndTheThumbBothReachBothEndsAndNoFurther) {
     Ufopedia pedia(display);
     const Vec2& thumb = pedia.the<o_ufopedia_scroll>().position;
     const Vec2 thumb_top = thumb;
+    const bool medium = display == display_169_m;
+    const double last_at_end = medium ? 140.1 / 0.7 : 200;
     pedia.drag_list(400);
     EXPECT_NEAR(pedia.y_of(0), -52, 1e-6);
 
     for (int i = 0; i < 14; ++i) pedia.drag_list(-600);
     pedia.step(60);
-    EXPECT_NEAR(pedia.y_of(15), 200, 1e-6);
-    EXPECT_NEAR(thumb.y, pedia.game.layout.f(1034), 1e-6);
+    EXPECT_NEAR(pedia.y_of(15), last_at_end, 1e-6);
+    EXPECT_NEAR(pedia.y_of(0), -52 - (medium ? 5497.68 / 0.7 : 7848), 1e-6);
+    EXPECT_NEAR(thumb.y, medium ? 724.33 : 1034, 1e-6);
 
     pedia.drag_thumb(-700);
     EXPECT_NEAR(pedia.y_of(0), -52, 1e-6);
     EXPECT_EQ(thumb, thumb_top);
     pedia.drag_thumb(700);
-    EXPECT_NEAR(pedia.y_of(15), 200, 1e-6);
+    EXPECT_NEAR(pedia.y_of(15), last_at_end, 1e-6);
   }
 }
 

@@ -27,7 +27,10 @@ class o_ufopedia_table : public GameObject {
   void draw(Painter& painter) const override;
 
   ListLayout list_layout() const;
-  void follow_list();
+  void move_entries(double down);
+  // These put the entries and the thumb at the list's top and at its end.
+  void sc_set_start_y_ufopedia();
+  void sc_set_y_ufopedia();
 
   std::optional<ScrollingList> scrolling_list;
   Handle<o_ufopedia_scroll> thumb;

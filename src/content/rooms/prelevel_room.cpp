@@ -1,8 +1,0 @@
-#include "content/rooms.h"
-#include "shell/transition_in.h"
-
-namespace tessaryn {
-
-void furnish_prelevel(Room& room, const Layout&) { room.place<o_transition_in>(); }
-
-}  // namespace tessaryn
