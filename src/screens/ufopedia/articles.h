@@ -19,6 +19,6 @@ extern const std::array<Article, total_aliens> articles;
 inline constexpr std::string_view unknown_name = "???";
 inline constexpr std::string_view unknown_description =
     "You have not seen this alien yet.#"
-    "Care to guess what it might want?";
+    "Try to guess it from its outline!";
 
 }  // namespace tessaryn
