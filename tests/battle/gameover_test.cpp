@@ -126,6 +126,16 @@ TEST(GameOver, TheBackKeyRetriesOnlyOnceThePanelRests) {
   EXPECT_EQ(rig.saved("Coins"), 5) << "the bonus is paid under the veil";
 }
 
+TEST(GameOver, AnAdvertFollowsFromTheSecondOnWhileOnline) {
+  BattleRig rig;
+  for (const auto& [online, shown] : {std::pair{true, 0}, {true, 1}, {false, 1}, {true, 2}}) {
+    rig.device.online = online;
+    lose(rig, 1, 0);
+    EXPECT_EQ(rig.advertising.calls["show_interstitial"], shown);
+    rig.enter(Screen::level);
+  }
+}
+
 TEST(GameOver, TheClockShowsTwoDigitsEach) {
   BattleRig rig;
   lose(rig, 1, 0);

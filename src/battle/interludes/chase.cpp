@@ -3,6 +3,7 @@
 #include "assets/sprites/interludes.h"
 #include "assets/sprites/loading.h"
 #include "battle/base_fittings.h"
+#include "boosters/booster.h"
 
 namespace tessaryn {
 namespace {
@@ -49,7 +50,8 @@ void o_alien_running::make_puff() {
   const double aside = random().coin() ? random().real(-78, -16) : random().real(20, 76);
   Vec2 place = position + f(aside, random().real(-24, 32));
   // Dust rises from the ground, not from what stands on it.
-  const bool obstructed = covering<o_base>(place) || covering<o_healthbar>(place);
+  const bool obstructed =
+      covering<o_base>(place) || covering<o_healthbar>(place) || covering<o_booster>(place);
   if (place.y < position.y && obstructed) place.y = position.y + f(30);
   create<o_bullet_impact>(place, place.y < position.y ? depth + 1 : depth - 1);
 }
