@@ -51,6 +51,7 @@ class o_booster : public o_powerup_parent {
   void draw(Painter& painter) const override;
 
   void sc_set_booster();
+  void sc_set_start_booster();  // in dormant/
   void sc_booster_set_type();
   BoosterType type_by_lot() const;
   void sc_booster_scale();

@@ -69,7 +69,8 @@ void BoosterHand::on_step() {
   track_press();
   follow_pointer();
   for (int finger = 0; finger < touch_point_count; ++finger) {
-    if (input().touch(finger).released) take_tap(input().touch(finger).position);
+    const Pointer& touch = input().touch(finger);
+    if (o_booster* booster = touch.released ? booster_at(touch.position, 0) : nullptr) tap(*booster);
   }
 }
 
@@ -89,13 +90,12 @@ void BoosterHand::follow_pointer() const {
   dragged->speed = 0;
 }
 
-void BoosterHand::take_tap(Vec2 point) {
-  o_booster* booster = booster_at(point, 0);
-  if (!booster || active_booster || occupied_mouse() || booster_click.running()) return;
+void BoosterHand::tap(o_booster& booster) {
+  if (active_booster || occupied_mouse() || booster_click.running()) return;
   booster_click.set(steps_between_taps);
-  if (booster->sc_booster_drag_check()) return sc_booster_set_click(*booster);
-  apply_booster(*this, booster->booster_type, point);
-  booster->sc_fade_booster();
+  if (booster.sc_booster_drag_check()) return sc_booster_set_click(booster);
+  apply_booster(*this, booster.booster_type, booster.position);
+  booster.sc_fade_booster();
 }
 
 void BoosterHand::on_release_anywhere() {

@@ -17,6 +17,9 @@ class BoosterHand : public BattleObject {
   // The marker that invites the booster in hand to this base, if it does.
   void draw_marker(Painter& painter, const o_base& base) const;
 
+  // Uses the booster, or selects it if it needs a base.
+  void tap(o_booster& booster);
+  void sc_booster_deactivate() { active_booster = nullptr; }
   // Lets go of whatever is pressed or dragged, which then flies back to its slot.
   void sc_clear_drop() { pressed = dragged = nullptr; }
   void lose(const o_booster& booster);
@@ -28,12 +31,10 @@ class BoosterHand : public BattleObject {
   void park() override { sc_clear_drop(); }
 
   void track_press();
-  void take_tap(Vec2 point);
   void follow_pointer() const;
   bool can_drop(const o_booster& booster) const;
   void sc_cancel_drag();
   void sc_booster_set_click(o_booster& booster) { active_booster = booster; }
-  void sc_booster_deactivate() { active_booster = nullptr; }
   void sc_booster_destroy(Vec2 point);
 
   // The usable booster nearest to a point, among those within `margin` of it.

@@ -19,10 +19,8 @@ constexpr std::array<double, slot_count - 1> wide_borders{620, 920, 1200, 1720, 
 constexpr double flash_fade_rate = 0.1;
 constexpr double tag_up = -20;
 constexpr double tag_down = 20;
-constexpr double tag_speed = 2;
 constexpr Colour tag_text{198, 229, 244};
 constexpr Colour ghost_green{0, 128, 0};
-constexpr Vec2 counter_offset{54, 50};
 
 }  // namespace
 
@@ -101,13 +99,14 @@ void o_booster_place::draw(Painter& painter) const {
                    {.scale = scale, .tint = ghost_green, .alpha = glow.alpha, .blend = glow.blend});
     return draw_icon(painter, *this, *type, glow);
   }
-  if (draw_indicator) draw_full_tag(painter);
+  draw_full_tag(painter);
   draw_booster(painter, *this, *type, {.scale = scale});
   if (alpha > 0) glow.alpha = alpha;
   if (alpha > 0 || selected()) draw_booster(painter, *this, *type, glow);
 }
 
 void o_booster_place::draw_full_tag(Painter& painter) const {
+  if (!draw_indicator) return;
   const Vec2 at = position + f(-2, -60 + rise_level);
   painter.sprite(s_full_indicator, at, {.scale = scale});
   painter.text(f_level_ipad, "Full", at, {.align = align::centre, .scale = f(0.4), .colour = tag_text});

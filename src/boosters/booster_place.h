@@ -30,17 +30,22 @@ class o_booster_place : public BattleObject {
   double alpha_select() const { return select_pulse.value(); }
   void flash() { alpha = 1; }
 
+ protected:
+  void sc_booster_place_number();
+  void draw_full_tag(Painter& painter) const;
+
+  Vec2 counter_offset{54, 50};
+  double tag_speed = 2;
+
  private:
   void on_create() override;
   void on_step() override;
   void draw(Painter& painter) const override;
 
-  void sc_booster_place_number();
   void sc_create_starting_booster();
   template <class Test>
   const o_booster* unit(Test test) const;
   bool selected() const;
-  void draw_full_tag(Painter& painter) const;
 
   double alpha = 0;  // of the flash
   Pulse select_pulse = Pulse(0.2, 1, 0.1).starting_at(0);

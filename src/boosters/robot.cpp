@@ -19,7 +19,7 @@ constexpr double walking_speed = 8;
 constexpr int stay_steps = 600;
 constexpr int work_interval = 6;
 constexpr double hit_distance = 10;
-constexpr Vec2 marker_offset{8, -104};
+constexpr Vec2 marker_offset{8, -124};
 
 // He comes the long way to an outer base, and from either side to the middle one.
 void sc_create_robot(o_base& base, bool flip) {
@@ -77,7 +77,7 @@ void o_robot_walk::on_overlaps() {
 
 void o_robot_walk::work() {
   o_base& base = *target_base;
-  base.stop_blinking();
+  if (base.life_plus == 0) base.stop_blinking();
   if (++step_count % work_interval != 0) return;
   if (base.life + base.life_plus >= full_life) return finish();
 
