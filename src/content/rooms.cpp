@@ -19,7 +19,6 @@ void furnish(Room& room, Screen screen, const Layout& layout) {
     case Screen::story2: return furnish_story2(room, layout);
     case Screen::prelevel: return furnish_prelevel(room, layout);
     case Screen::level: return furnish_level(room, layout);
-    default: return;
   }
 }
 
