@@ -35,7 +35,10 @@ Ports Rig::chosen_ports(const RigOptions& options) {
 bool Rig::advert_covers_screen() const { return adverts_ && adverts_->covers_screen(); }
 
 void Rig::step(int steps) {
-  for (int i = 0; i < steps; ++i) program().step();
+  for (int i = 0; i < steps; ++i) {
+    program().step();
+    if (after_step) after_step();
+  }
 }
 
 Vec2 Rig::place_of(Vec2 point) const {

@@ -2,6 +2,7 @@
 // and the benchmarks.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,7 @@ class Rig : public StandIns {
 
  public:
   Game game;
+  std::function<void()> after_step;
 
   // What a player's input goes to: the game, behind its adverts if those are real.
   Program& program() { return advert_layer_ ? *advert_layer_ : game; }
