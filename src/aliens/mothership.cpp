@@ -1,5 +1,7 @@
 #include "aliens/mothership.h"
 
+#include "boosters/time_overlays.h"
+
 namespace tessaryn {
 namespace {
 
@@ -24,6 +26,7 @@ void o_alien_rescue::on_create() {
 void o_alien_rescue::on_path_end() {
   if (dead || sucked) return o_enemy::on_path_end();
   cruise();
+  if (level().freeze) create<o_time_freeze>(position, *this);
 }
 
 // A pod flies its way out to the end even in a pause, and waits there.

@@ -69,6 +69,20 @@ TEST(Demolisher, BreaksOffFromAWreckOrWhenConfused) {
   EXPECT_FALSE(ship.target);
 }
 
+TEST(Demolisher, AFreezeOnlyHoldsItsDiveAndADistortionHalvesIt) {
+  BattleRig rig;
+  auto& ship = hovering<o_alien_bomber>(rig, {1024, 120});
+  rig.step(110);
+  const Vec2 held_at = ship.position;
+  rig.level().sc_freeze();
+  rig.step(200);
+  rig.level().sc_booster_time();
+  EXPECT_EQ(ship.position, held_at);
+  rig.step(150);
+  EXPECT_TRUE(ship.target.is(rig.base()));
+  EXPECT_EQ(ship.speed, 2);
+}
+
 TEST(Demolisher, ItsExplosionPlaysOutInAPauseAndLeavesTheViewAtRest) {
   BattleRig rig;
   rig.game.create<o_explosion_big>(overhead);
@@ -128,6 +142,16 @@ TEST(Illusionist, TeleportsEveryFiveSecondsAndKeepsItsSpeedThroughAPause) {
   EXPECT_TRUE((Rect{53, 40, 747, 350}.contains(mage.position)));
   EXPECT_EQ(mage.speed, 5.8);
   EXPECT_GT(mage.animation_speed, 0);
+}
+
+TEST(Illusionist, FrozenAsItReappearsItFinishesAfterwardsWhereItLanded) {
+  BattleRig rig;
+  auto& mage = hovering<o_alien_mage>(rig, {1500, 800});
+  rig.step_unharmed(325);
+  const Vec2 landed = mage.position;
+  rig.level().sc_freeze();
+  EXPECT_NEAR(rig.step_until([&] { return !mage.in_form(); }), 313, 2);
+  EXPECT_EQ(mage.position, landed);
 }
 
 TEST(Illusionist, DodgesARocketAndThenNotAgainForAWhile) {

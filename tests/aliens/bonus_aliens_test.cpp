@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "boosters/bonus_pack.h"
+#include "boosters/cogs.h"
 #include "harness/battle_rig.h"
 
 namespace tessaryn {
@@ -39,6 +43,59 @@ TEST(BonusAliens, ShotDownJustBeforeTheirTimeTheyStillFall) {
     ship.sc_hit_enemy(ship.life);
     rig.step(50);
     EXPECT_GT(ship.position.y, overhead.y);
+  }
+}
+
+TEST(BonusAliens, AFreezeWithAPauseInItHoldsTheFlightAndOnlyTheKeepersClock) {
+  for (AlienKind kind : {alien_bonus, alien_slot}) {
+    BattleRig rig;
+    const Handle<BonusAlien> ship = rig.hovering(kind, overhead).as<BonusAlien>();
+    rig.step(800);
+    rig.level().sc_freeze();
+    rig.step(20);
+    rig.pause().stop_battle();
+    rig.step(50);
+    rig.pause().sc_resume();
+    rig.step(279);
+    EXPECT_EQ(ship->flee, kind == alien_slot);
+    EXPECT_EQ(ship->position, overhead);
+    EXPECT_GT(rig.step_until([&] { return !ship; }, 600), 0);
+  }
+}
+
+TEST(VaultKeeper, FifteenHitsGiveFifteenCogsAndAPack) {
+  BattleRig rig;
+  o_enemy& keeper = rig.hovering(alien_bonus, overhead);
+  for (int hit = 1; hit <= 15; ++hit) {
+    EXPECT_FALSE(rig.game.exists<o_bonus_pack>());
+    keeper.take_shot();
+    keeper.sc_bonus_check();
+    rig.step(hit);
+  }
+  EXPECT_EQ(rig.game.count<o_bonus_pack>(), 1);
+  rig.step_until([&] { return !rig.game.exists<o_bonus_coin, o_enemy>(); });
+  EXPECT_EQ(rig.level().coins, 15);
+  EXPECT_EQ(rig.bar().score, 500);
+  EXPECT_EQ(rig.level().alien_kill_count, 1);
+}
+
+TEST(Merchant, ShowsPlasmaOrAnyBoosterThatMayDropAndNowAndThenARobot) {
+  using enum BoosterType;
+  BattleRig rig;
+  std::map<BoosterType, int> boosters;
+  int plasma = 0;
+  for (int round = 0; round < 15; ++round) {
+    for (int i = 0; i < 100; ++i) rig.hovering(alien_slot, overhead);
+    rig.step(60);
+    for (const o_alien_slot& merchant : rig.game.all<o_alien_slot>()) {
+      ++(merchant.plasma_drop ? plasma : boosters[merchant.booster]);
+    }
+    rig.game.destroy_all<o_alien_slot>();
+  }
+  EXPECT_NEAR(plasma, 105, 30);
+  EXPECT_NEAR(boosters[booster_robot], 100, 30);
+  for (BoosterType type : booster_types) {
+    EXPECT_EQ(boosters[type] == 0, type == booster_ammo || type == booster_tesla || type == booster_plasma);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aliens/dormant/alien_routines.h"
+#include "boosters/time_overlays.h"
 #include "harness/battle_rig.h"
 
 namespace tessaryn {
@@ -47,6 +48,19 @@ TEST(Mothership, APodLeavesTheDockInAPauseWaitsAndThenFliesOn) {
   rig.pause().sc_resume();
   rig.step();
   EXPECT_NEAR(distance(pod.position, waiting), 4.8, 1e-6);
+}
+
+TEST(Mothership, APodReleasedInAFreezeStopsAtTheEndOfItsWayOutUntilTheThaw) {
+  BattleRig rig;
+  o_enemy& ship = rig.hovering(AlienKind::alien_mothership, overhead);
+  rig.level().sc_freeze();
+  ship.take_shot();
+  rig.step(40);
+  const o_alien_rescue& pod = rig.the<o_alien_rescue>();
+  EXPECT_EQ(pod.speed, 0);
+  EXPECT_EQ(rig.game.count<o_time_freeze>(), 2);
+  rig.step_until([&] { return !rig.level().freeze; });
+  EXPECT_EQ(pod.speed, 4.8);
 }
 
 TEST(Mothership, ALivingPodHoldsTheWaveOpenThoughItIsNoKill) {
