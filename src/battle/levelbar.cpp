@@ -16,6 +16,7 @@ constexpr Vec2 full_progress{626, 14};
 constexpr Colour balance_colour{227, 228, 196};
 constexpr Colour label_colour{137, 254, 245};
 
+constexpr double furthest_badge_x = 226;  // any further and it would cover the wave number
 // How far the badge's yellow copy trembles at the multipliers 2, 4, 6 and 8.
 constexpr std::array<Vec2, 4> badge_jitter{{{0, 0}, {6, 5}, {8, 6}, {10, 7}}};
 
@@ -101,7 +102,8 @@ void o_levelbar::draw_counters(Painter& painter) const {
 void o_levelbar::draw_multiplier(Painter& painter) const {
   const int rank = BattleObject::level().multiply / 2 - 1;
   if (rank < 0) return;
-  const Vec2 place = position + f(text_width(f_level_ipad, number_text(score_count)) - 10, 0);
+  const double after_score = text_width(f_level_ipad, number_text(score_count)) - 10;
+  const Vec2 place = position + f(std::min(after_score, furthest_badge_x), 0);
   const double badge = rank;
   if (rank > 0) {
     const Vec2 reach = f(badge_jitter.at(rank));

@@ -96,12 +96,12 @@ TEST_F(IniStorageTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
 
 TEST_F(IniStorageTest, AKillWhileWritingLeavesAWholeFile) {
   put("[Progress]\nCoins=0\nPadding=" + std::string(200000, 'x') + "\nPlasma=0\n");
-  for (int round = 1; round <= 30; ++round) {
+  for (int round = 1; round <= 500; ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     for (double n = 1; writer == 0; ++n)
       storage.write("Progress", std::vector<SavedValue>{{"Coins", n}, {"Plasma", n}});
-    std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 20));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
     ASSERT_TRUE(storage.read("Progress", "Coins"));

@@ -2,6 +2,7 @@
 
 #include "aliens/ice.h"
 #include "aliens/missile.h"
+#include "battle/pause.h"
 #include "battle/weapon.h"
 #include "boosters/booster.h"
 
@@ -15,12 +16,17 @@ constexpr double rocket_speed = 28;
 constexpr double lowest_aim = 1190;
 // A ship changes its course about this often, so leading it further is guessing.
 constexpr double longest_lead = 30;
+constexpr double pause_margin = 45;
 constexpr int spare_ammo = 15;
 
 int total_ammo(const Game& game) {
   double total = 0;
   for (const o_weapons& weapon : game.all<o_weapons>()) total += weapon.ammo;
   return to_int(total);
+}
+
+bool would_pause(const Game& game, Vec2 tap) {
+  return game.first<o_pause>()->box_distance(tap) < pause_margin;
 }
 
 // The base that gains most from a booster, or null if none can take it.
@@ -53,8 +59,9 @@ void Gunner::act() {
 }
 
 bool Gunner::collect() {
-  const Instance* prize = rig_.game.first<o_powerup_parent>(
-      [](const o_powerup_parent& one) { return !one.is<o_booster>() && !one.sucked && one.inside_room(); });
+  const Instance* prize = rig_.game.first<o_powerup_parent>([&](const o_powerup_parent& one) {
+    return !one.is<o_booster>() && !one.sucked && one.inside_room() && !would_pause(rig_.game, one.position);
+  });
   if (!prize) prize = rig_.game.first<o_ice>();
   if (prize) rig_.tap(prize->box().centre());
   return prize;
@@ -125,7 +132,8 @@ bool Gunner::shoot(Flyer& target) {
           target.velocity() * (target.is<o_enemy>() ? std::min(flight, longest_lead) : flight);
   }
   engaged_.push_back({target, game.step_number() + to_int(flight) + 4});
-  if (aim.y >= target.f(lowest_aim)) return false;
+  aim = {std::clamp(aim.x, 0.0, game.room().size.x), std::max(aim.y, 0.0)};
+  if (aim.y >= target.f(lowest_aim) || would_pause(game, aim)) return false;
   rig_.tap(aim);
   return true;
 }
