@@ -1,4 +1,5 @@
 #include "assets/sprites/prelevel.h"
+#include "boosters/booster_place.h"
 #include "shop/shopper.h"
 
 namespace tessaryn {
@@ -105,10 +106,11 @@ TEST(Loadout, PlaySpendsTheLoadedUnitsAndNothingStopsIt) {
   player.tap<o_prelevel_play_ipad>();
   EXPECT_EQ(player.game.count<Transition>(), 1);
 
-  ASSERT_GT(player.step_until_in(Screen::loading), 0);
-  EXPECT_EQ(player.game.next_room, Screen::level);
-  EXPECT_EQ(player.game.starting_data[0].type, booster_minigun);
-  EXPECT_EQ(player.game.starting_data[0].units, 3);
+  ASSERT_GT(player.step_until_in(Screen::level), 0);
+  player.step(10);
+  const auto& slot = *player.game.first<o_booster_place>([](const auto& place) { return place.num == 0; });
+  EXPECT_EQ(slot.booster_type(), booster_minigun);
+  EXPECT_EQ(slot.stack(), 3);
   EXPECT_EQ(player.saved("Stack6"), 4);
   EXPECT_EQ(player.saved("Stack9"), 2);
 
