@@ -152,15 +152,15 @@ void o_laser_help::draw(Painter& painter) const {
   const Vec2 from = laser->position;
   const double alpha = laser->opacity;
   const auto flicker = [&] { return f(painter.random().pick({4, 8})); };
+  painter.line(from, position, {.width = flicker(), .colour = colours::red, .alpha = alpha});
+  painter.shaded_line(from, position,
+                      {.width = flicker(), .colour = colours::red, .alpha = alpha, .blend = Blend::add},
+                      far_end_pink);
   painter.sprite(s_laser_glow, from,
                  {.scale = {f(1), distance(from, position) / s_laser_glow.height()},
                   .angle = direction_between(from, position) - 90,
                   .alpha = alpha,
                   .blend = Blend::add});
-  painter.line(from, position, {.width = flicker(), .colour = colours::red, .alpha = alpha});
-  painter.shaded_line(from, position,
-                      {.width = flicker(), .colour = colours::red, .alpha = alpha, .blend = Blend::add},
-                      far_end_pink);
 }
 
 }  // namespace tessaryn

@@ -44,7 +44,7 @@ void Effects::set_up(const EffectSprites& s, double scale) {
 
     {rising_smoke, 6, {.sprite = s.puff, .life = {30, 52}, .size = {0.28, 0.46}, .growth = 1, .speed = {1.6, 3.6},
                        .direction = {68, 112}, .drag = 0.02, .gravity = -0.03, .scatter = 28, .angle = {-40, 40},
-                       .spin = {-1.2, 1.2}, .alpha = 0.7, .fade_start = 0.2, .whiten = 0.15}},
+                       .spin = {-1.2, 1.2}, .alpha = 0.65, .fade_in = 0.45, .fade_start = 0.45, .whiten = 0.15}},
   };
   // clang-format on
 }

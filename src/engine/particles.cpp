@@ -50,12 +50,13 @@ void ParticleSystem::draw(Painter& painter) const {
   for (const Particle& particle : particles_) {
     const ParticleType& type = *particle.type;
     const double left = 1 - static_cast<double>(particle.age) / particle.life;
+    const double appeared = type.fade_in > 0 ? (1 - left) / type.fade_in : 1;
     painter.sprite(*type.sprite, particle.position,
                    {.frame = static_cast<double>(particle.frame),
                     .scale = type.stretch * (particle.size * (1 + type.growth * (1 - left * left))),
                     .angle = particle.angle,
                     .tint = particle.tint,
-                    .alpha = type.alpha * std::min(1.0, left / (1 - type.fade_start)),
+                    .alpha = type.alpha * std::min({1.0, appeared, left / (1 - type.fade_start)}),
                     .blend = type.blend});
   }
 }

@@ -26,7 +26,8 @@ struct ParticleType {
   double scatter = 0;  // born up to this far from the point
   Range angle{};
   Range spin{};           // degrees a step
-  double alpha = 1;       // at birth; it falls to 0
+  double alpha = 1;       // at its fullest; it falls to 0
+  double fade_in = 0;     // share of its life that it takes to appear
   double fade_start = 0;  // share of its life that passes before the fall begins
   double whiten = 0;      // how far its tint is mixed with white
   Blend blend = Blend::normal;

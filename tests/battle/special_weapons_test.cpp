@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include "aliens/freezer.h"
+#include "aliens/missile.h"
+#include "aliens/mothership.h"
+#include "aliens/vanguard.h"
+#include "battle/homing.h"
+#include "battle/laser.h"
+#include "battle/lightning.h"
+#include "battle/minigun.h"
+#include "battle/plasma_cannon.h"
+#include "harness/battle_rig.h"
+
+namespace tessaryn {
+namespace {
+
+using enum AlienKind;
+
+// A battle whose middle base, which fires first, carries `Weapon`. Places are given from above that base.
+template <class Weapon>
+class Range : public BattleRig {
+ public:
+  explicit Range(double upgrade = 0, Vec2 display = display_43) : BattleRig({.display = display}) {
+    for (BoosterType type : booster_types) {
+      game.progress.upgrades[type].level = upgrade;
+      game.progress.upgrades[type].bonus = upgrade;
+    }
+    weapon().destroy();
+    game.create<Weapon>(base().position);
+  }
+
+  Vec2 sky(double aside, double up) const { return base().position + game.layout.f(aside, -up); }
+  o_enemy& ship(AlienKind kind, double aside, double up) { return hovering(kind, sky(aside, up)); }
+  template <class Missile = o_alien_basic_missile>
+  Missile& missile(double aside, double up) {
+    Missile& made = game.create<Missile>(sky(aside, up));
+    made.speed = 0;
+    return made;
+  }
+  // Takes two steps.
+  void shoot(double aside = 0, double up = 700) {
+    level().turn = Place::middle;
+    tap(sky(aside, up));
+  }
+  void step_paused(int steps) {
+    pause().stop_battle();
+    step(steps);
+    pause().sc_resume();
+  }
+};
+
+template <class Weapon>
+class EveryWeapon : public testing::Test {};
+using SpecialWeapons = testing::Types<o_homing, o_minigun, o_laser, o_tesla, o_plasma>;
+TYPED_TEST_SUITE(EveryWeapon, SpecialWeapons);
+
+TYPED_TEST(EveryWeapon, KillsAcrossAPauseForOneUnitAndLeavesNoShotBehind) {
+  for (Vec2 display : every_display) {
+    Range<TypeParam> range(0, display);
+    const o_enemy& scout = range.ship(alien_basic, 300, 900);
+    range.shoot(300, 900);
+    range.step_paused(100);
+    EXPECT_EQ(scout.life, 1);
+    ASSERT_GT(range.step_until([&] { return scout.dead; }, 60), 0);
+    EXPECT_TRUE(scout.dead_by_missile);
+    EXPECT_EQ(range.weapon().ammo, 19);
+    range.step_unharmed(120);
+    EXPECT_FALSE((range.game.template exists<o_projectiles, o_parent_explosions, o_tesla_dummy>()));
+  }
+}
+
+TYPED_TEST(EveryWeapon, DownsAnEnemyMissileAndACrystal) {
+  Range<TypeParam> range;
+  const Handle<Instance> targets[] = {range.missile(-400, 500), range.template missile<o_alien_freeze_missile>(400, 500)};
+  range.shoot(-400, 500);
+  range.step(40);
+  EXPECT_FALSE(targets[0]);
+  range.shoot(400, 500);
+  range.step(40);
+  EXPECT_FALSE(targets[1]);
+}
+
+TYPED_TEST(EveryWeapon, GivesWayToAnEmptyLauncherUnlessItIsThePlasmaCannon) {
+  Range<TypeParam> range;
+  range.weapon().ammo = 1;
+  range.shoot();
+  range.step(15);
+  const bool stays = std::is_same_v<TypeParam, o_plasma>;
+  EXPECT_EQ(range.weapon().template is<o_rockets>(), !stays);
+  EXPECT_EQ(range.mixer.times_played(sd_equip), stays ? 0 : 1);
+  EXPECT_EQ(range.weapon().ammo, 0);
+  EXPECT_EQ(range.game.template count<o_weapons>(), 3);
+}
+
+TYPED_TEST(EveryWeapon, SurvivesAnyUpgradeValueInTheSaveFile) {
+  for (double value : {-7.0, 0.5, 1e300}) {
+    Range<TypeParam> range(value);
+    range.ship(alien_basic, 0, 700);
+    range.shoot();
+    range.step_unharmed(200);
+    range.frame();
+    EXPECT_FALSE(range.game.template exists<o_projectiles>()) << value;
+  }
+}
+
+TYPED_TEST(EveryWeapon, MeetsTheVanguardsBarrierByItsOwnRule) {
+  for (Vec2 display : every_display) {
+    Range<TypeParam> range(0, display);
+    const o_enemy& vanguard = range.ship(alien_shield, 0, 600);
+    range.level().freeze = true;  // the barrier stays between it and the gun
+    range.shoot();
+    range.step(30);
+    // Lightning passes, and the plasma blast reaches round.
+    const bool through = std::is_same_v<TypeParam, o_tesla> || std::is_same_v<TypeParam, o_plasma>;
+    EXPECT_EQ(vanguard.dead, through);
+    EXPECT_EQ(range.mixer.times_played(sd_explosion_shield) > 0, !through);
+  }
+}
+
+TEST(HeatMissile, CurvesToItsOwnTargetThroughOtherShipsAndNoTwoShareOne) {
+  Range<o_homing> range;
+  const o_enemy& bystander = range.ship(alien_basic, 0, 280);
+  const o_enemy& prey = range.ship(alien_basic, 450, 1000);
+  range.shoot(0, 1000);
+  EXPECT_TRUE(prey.is_target);
+  ASSERT_GT(range.step_until([&] { return prey.dead; }, 100), 0);
+  EXPECT_EQ(bystander.life, 1);
+
+  const o_enemy& far = range.ship(alien_basic, 600, 1100);
+  range.shoot(600, 1100);
+  range.shoot(600, 1100);
+  EXPECT_TRUE(far.is_target.is(range.the<o_homing_missile>()));
+  EXPECT_GT(range.step_until([&] { return far.dead && bystander.dead; }, 100), 0);
+}
+
+TEST(HeatMissile, FindsAnotherTargetWhenItsOwnDies) {
+  Range<o_homing> range;
+  o_enemy& first = range.ship(alien_basic, 0, 1000);
+  const o_enemy& second = range.ship(alien_basic, -500, 1000);
+  range.shoot(0, 1000);
+  first.life = 0;
+  EXPECT_GT(range.step_until([&] { return second.dead; }, 100), 0);
+}
+
+TEST(HeatMissile, SplitsOnceByItsUpgradeLevelButNotOutsideTheRoom) {
+  Range<o_homing> range(3);
+  range.shoot();
+  range.step(100);
+  EXPECT_FALSE(range.game.exists<o_homing_missile>());
+
+  range.shoot();
+  range.the<o_homing_missile>().destroy();
+  ASSERT_EQ(range.game.count<o_homing_missile>(), 3);
+  range.the<o_homing_missile>().destroy();
+  EXPECT_EQ(range.game.count<o_homing_missile>(), 2);
+}
+
+TEST(MachineGun, ABurstFansTowardTheMiddleAndIgnoresFurtherTaps) {
+  for (auto [aside, turn] : {std::pair{-700.0, -5.0}, {0.0, 5.0}, {700.0, 5.0}}) {
+    Range<o_minigun> range(3);
+    range.shoot(aside, 700);
+    range.shoot(0, 300);
+    range.step(25);
+    ASSERT_EQ(range.game.count<o_bullet>(), 6);
+    double expected = 90 - aside / 700 * 45;
+    for (const o_bullet& bullet : range.game.all<o_bullet>()) {
+      EXPECT_NEAR(bullet.direction, std::exchange(expected, expected + turn), 1e-6);
+    }
+    EXPECT_EQ(range.weapon().ammo, 19);
+    EXPECT_EQ(range.weapon().position, range.base().position);
+  }
+}
+
+TEST(TurretBullet, HuntsItsMissileThroughShips) {
+  Range<o_rockets> range;
+  const o_enemy& scout = range.ship(alien_basic, 0, 400);
+  const Handle missile(range.missile(300, 900));
+  range.game.create<o_bullet_turret>(range.sky(0, 400), *missile).launch(180, 32);
+  EXPECT_GT(range.step_until([&] { return !missile; }, 30), 0);
+  EXPECT_FALSE(range.game.exists<o_bullet_turret>());
+  EXPECT_EQ(scout.life, 1);
+}
+
+TEST(PlasmaCannon, TheBlastDrainsEveryShipInItButTheVaultKeeper) {
+  Range<o_plasma> range;
+  const o_enemy& keeper = range.ship(alien_bonus, 0, 700);
+  const o_enemy& beside = range.ship(alien_durable, 240, 620);
+  const o_enemy& beyond = range.ship(alien_basic, -500, 620);
+  range.shoot();
+  range.step(40);
+  EXPECT_EQ(keeper.life, 14);
+  EXPECT_TRUE(beside.dead);
+  EXPECT_FALSE(beside.dead_by_missile);
+  EXPECT_FALSE(beyond.dead);
+}
+
+TEST(PlasmaCannon, MakesAUnitEveryFiveSecondsEvenOnAWreck) {
+  Range<o_plasma> range;
+  range.weapon().ammo = 0;
+  range.base().life = 0;
+  range.step(899);
+  range.step_paused(50);
+  EXPECT_EQ(range.weapon().ammo, 2);
+  range.step();
+  EXPECT_EQ(range.weapon().ammo, 3);
+}
+
+TEST(Laser, FiresBeamsByItsBonus) {
+  for (auto [bonus, beams] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}}) {
+    Range<o_laser> range(bonus);
+    range.shoot();
+    EXPECT_EQ(range.game.count<o_laser_help>(), beams);
+  }
+}
+
+TEST(Laser, TheLineBurnsPlainShipsForTenStepsAndToughOnesNot) {
+  Range<o_laser> range;
+  range.shoot();
+  range.step(7);
+  const o_enemy& in_time = range.ship(alien_basic, 0, 400);
+  const o_enemy& battleship = range.ship(alien_durable, 0, 600);
+  range.step();
+  const o_enemy& too_late = range.ship(alien_basic, 0, 500);
+  EXPECT_EQ(range.step_until([&] { return !range.game.exists<o_projectiles>(); }), 30);
+  EXPECT_TRUE(in_time.dead);
+  EXPECT_EQ(battleship.life, 2);
+  EXPECT_EQ(too_late.life, 1);
+}
+
+TEST(Laser, AToughShipLosesAPointToEachTipThatTouchesIt) {
+  struct Case {
+    AlienKind kind;
+    int bonus;
+    int life_left;
+  };
+  for (auto [kind, bonus, life_left] :
+       {Case{alien_durable, 0, 1}, Case{alien_durable, 1, 0}, Case{alien_bonus, 0, 14}, Case{alien_bonus, 4, 10}}) {
+    Range<o_laser> range(bonus);
+    const o_enemy& ship = range.ship(kind, 0, 460);
+    range.shoot();
+    range.step(12);
+    EXPECT_EQ(ship.life, life_left);
+  }
+}
+
+TEST(Laser, SparesThePodThatItsOwnHitSetsFree) {
+  Range<o_laser> range;
+  range.ship(alien_mothership, 134, 500);
+  range.shoot();
+  range.step(25);
+  EXPECT_EQ(range.the<o_alien_rescue>().life, 1);
+}
+
+TEST(Laser, ABeamEndsOnTheBarrierAndGoesWholeIfEitherEndIsTaken) {
+  Range<o_laser> range;
+  range.ship(alien_shield, 0, 800);
+  range.level().freeze = true;
+  range.shoot();
+  range.step(6);
+  EXPECT_TRUE(range.the<o_barrier>().covers(range.the<o_laser_help>().position));
+  range.the<o_laserbeam>().destroy();
+  EXPECT_FALSE(range.game.exists<o_projectiles>());
+
+  range.shoot();
+  range.the<o_laser_help>().destroy();
+  EXPECT_FALSE(range.game.exists<o_projectiles>());
+}
+
+TEST(Lightning, KillsOutrightAndChainsAsFarAsItsBonusAllows) {
+  for (int bonus : {0, 3}) {
+    Range<o_tesla> range(bonus);
+    range.level().freeze = true;
+    for (int i = 0; i < 7; ++i) range.ship(alien_durable, i % 2 * 700, 400 + i * 130);
+    range.shoot();
+    range.step(200);
+    EXPECT_EQ(range.level().kill_count, 3 + bonus);
+    EXPECT_EQ(range.game.progress.ac_tesla_count, 3 + bonus);
+  }
+}
+
+TEST(Lightning, GoesOnToMissilesWhenNoShipIsLeft) {
+  Range<o_tesla> range;
+  range.ship(alien_basic, 0, 600);
+  range.missile(500, 900).speed = 14;
+  range.missile<o_alien_freeze_missile>(-500, 900);
+  const Handle spared(range.missile(-700, 400));
+  range.shoot();
+  range.step(40);
+  EXPECT_TRUE(spared);
+  EXPECT_EQ(range.game.count<o_hostile_projectiles>(), 1);
+  EXPECT_FALSE((range.game.exists<o_bolt, o_tesla_dummy>()));
+}
+
+TEST(Lightning, TakesOnePointFromTheVaultKeeperAtEachShot) {
+  Range<o_tesla> range;
+  const o_enemy& keeper = range.ship(alien_bonus, 0, 700);
+  for (int life : {14, 13}) {
+    range.shoot();
+    range.step(20);
+    EXPECT_EQ(keeper.life, life);
+  }
+}
+
+}  // namespace
+}  // namespace tessaryn
