@@ -55,14 +55,14 @@ void o_base::on_create() {
   depth = depths::base;
   scale = f(1);
   animation_speed = 0;
-  sc_base_init_ipad();
+  fit_out();
+  create<o_ammo_counter>(position + f(0, 90), *this);
 }
 
 void o_base::sc_base_init_ipad() {
   create<o_rockets>(position);
   create<o_healthbar>(position + f(-109.5, 143), *this);
   create<o_lightnode_off>(position + f(-132, -56), *this);
-  create<o_ammo_counter>(position + f(0, 90), *this);
 }
 
 void o_base::on_step() {

@@ -34,9 +34,15 @@ class o_base : public BattleObject {
   // Queues repair, but no more than makes it whole.
   void sc_repair_effect(int points);
 
+ protected:
+  virtual void fit_out() { sc_base_init_ipad(); }
+  void on_step() override;
+
+  bool minus = false;  // the damage drain runs
+  int minus_count = 0;
+
  private:
   void on_create() override;
-  void on_step() override;
   void draw(Painter& painter) const override;
 
   void sc_base_init_ipad();
@@ -46,8 +52,6 @@ class o_base : public BattleObject {
   void check_life();
   void draw_smoke(Painter& painter, Vec2 offset, double alpha) const;
 
-  bool minus = false;  // the damage drain runs
-  int minus_count = 0;
   int plus_count = 0;
   bool hit = false;  // blinking red
   int step_count = -1;

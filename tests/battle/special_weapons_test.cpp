@@ -9,6 +9,7 @@
 #include "battle/lightning.h"
 #include "battle/minigun.h"
 #include "battle/plasma_cannon.h"
+#include "boosters/black_hole.h"
 #include "harness/battle_rig.h"
 
 namespace tessaryn {
@@ -71,7 +72,8 @@ TYPED_TEST(EveryWeapon, KillsAcrossAPauseForOneUnitAndLeavesNoShotBehind) {
 
 TYPED_TEST(EveryWeapon, DownsAnEnemyMissileAndACrystal) {
   Range<TypeParam> range;
-  const Handle<Instance> targets[] = {range.missile(-400, 500), range.template missile<o_alien_freeze_missile>(400, 500)};
+  const Handle<Instance> targets[] = {range.missile(-400, 500),
+                                      range.template missile<o_alien_freeze_missile>(400, 500)};
   range.shoot(-400, 500);
   range.step(40);
   EXPECT_FALSE(targets[0]);
@@ -115,6 +117,19 @@ TYPED_TEST(EveryWeapon, MeetsTheVanguardsBarrierByItsOwnRule) {
     EXPECT_EQ(vanguard.dead, through);
     EXPECT_EQ(range.mixer.times_played(sd_explosion_shield) > 0, !through);
   }
+}
+
+TYPED_TEST(EveryWeapon, LeavesNothingBehindWhenFiredIntoABlackHole) {
+  Range<TypeParam> range(2);
+  sc_black_hole(range.level());
+  const Vec2 hole = range.template the<o_black_hole>().position - range.base().position;
+  for (int shot = 0; shot < 12; ++shot) {
+    range.shoot(hole.x + 30 * shot, -hole.y);
+    range.step(30);
+    range.frame();
+  }
+  range.step(900);
+  EXPECT_FALSE((range.game.template exists<o_black_hole, o_projectiles>()));
 }
 
 TEST(HeatMissile, CurvesToItsOwnTargetThroughOtherShipsAndNoTwoShareOne) {
@@ -233,8 +248,8 @@ TEST(Laser, AToughShipLosesAPointToEachTipThatTouchesIt) {
     int bonus;
     int life_left;
   };
-  for (auto [kind, bonus, life_left] :
-       {Case{alien_durable, 0, 1}, Case{alien_durable, 1, 0}, Case{alien_bonus, 0, 14}, Case{alien_bonus, 4, 10}}) {
+  for (auto [kind, bonus, life_left] : {Case{alien_durable, 0, 1}, Case{alien_durable, 1, 0},
+                                        Case{alien_bonus, 0, 14}, Case{alien_bonus, 4, 10}}) {
     Range<o_laser> range(bonus);
     const o_enemy& ship = range.ship(kind, 0, 460);
     range.shoot();
