@@ -5,6 +5,7 @@
 #include "battle/homing.h"
 #include "boosters/booster_effects.h"
 #include "boosters/robot.h"
+#include "shell/panel.h"
 
 namespace tessaryn {
 namespace {
@@ -63,11 +64,14 @@ o_booster* BoosterHand::booster_at(Vec2 point, double margin) const {
   return best;
 }
 
+bool BoosterHand::panel_in_sight() const { return exists<PanelButton>(); }
+
 void BoosterHand::on_step() {
   image_activate += 0.4;
   if (paused()) return;
   track_press();
   follow_pointer();
+  if (panel_in_sight()) return;
   for (int finger = 0; finger < touch_point_count; ++finger) {
     const Pointer& touch = input().touch(finger);
     if (o_booster* booster = touch.released ? booster_at(touch.position, 0) : nullptr) tap(*booster);
@@ -100,7 +104,7 @@ void BoosterHand::tap(o_booster& booster) {
 
 void BoosterHand::on_release_anywhere() {
   follow_pointer();
-  if (dragged && can_drop(*dragged)) {
+  if (dragged && !panel_in_sight() && can_drop(*dragged)) {
     apply_booster(*this, dragged->booster_type, dragged->position);
     dragged->vanish_in_burst();
     release.set(release_steps);
@@ -132,9 +136,13 @@ void BoosterHand::on_press_anywhere() {
   const o_base& base = *nearest<o_base>(point);
   const o_robot_walk* robot = nearest<o_robot_walk>(point);
 
-  if (distance(point, base.position) <= f(base_press_reach) || base.covers(point)) {
-    takes(base, type, base.dead) ? sc_booster_destroy(point) : sc_booster_deactivate();
-  } else if (type == booster_shield && robot && robot->box_distance(point) <= f(robot_press_reach)) {
+  // In the narrow room the slots beside a base are within its reach, and a press on one is not meant for it.
+  const bool at_base = base.box_distance(point) <= f(base_press_reach) && !booster_at(point, 0);
+  const bool at_robot = robot && robot->box_distance(point) <= f(robot_press_reach) && !base.covers(point);
+
+  if (at_base && takes(base, type, base.dead)) {
+    sc_booster_destroy(point);
+  } else if (at_robot && type == booster_shield) {
     if (robot->repairing()) sc_booster_destroy(point);
   } else {
     sc_booster_deactivate();

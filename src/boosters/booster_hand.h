@@ -39,6 +39,8 @@ class BoosterHand : public BattleObject {
 
   // The usable booster nearest to a point, among those within `margin` of it.
   o_booster* booster_at(Vec2 point, double margin) const;
+  // After the back key the battle runs while the panel still sinks across the bar.
+  bool panel_in_sight() const;
   bool occupied_mouse() const { return dragged || release.running(); }
 
   Handle<o_booster> pressed;

@@ -29,6 +29,8 @@ void o_powerup_parent::glitter(Vec2 spread) const {
 void o_powerup_parent::on_create() {
   scale = f(1);
   sc_powerup_init();
+  // A Merchant's prize may have opened a first-sight card just before its capsule falls.
+  set_parked(paused());
 }
 
 void o_powerup_parent::on_step() {

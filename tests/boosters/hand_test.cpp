@@ -53,6 +53,37 @@ TEST(Hand, ABaseThatCannotTakeABoosterLeavesItInItsSlot) {
   }
 }
 
+TEST(Hand, ASelectedBoosterGoesToABaseFromNearItsOutlineButNotFromASlot) {
+  BoosterRig rig({{booster_ammo, 1}});
+  const Rect outline = rig.base().box();
+  rig.tap_slot(0);
+  rig.tap({outline.left - 121, outline.top});
+  EXPECT_FALSE(rig.hand().active_booster);
+
+  rig.tap_slot(0);
+  ASSERT_LT(rig.base(Place::left).box_distance(rig.slot(0).position), 120);
+  rig.tap_slot(0);
+  EXPECT_EQ(rig.slot(0).stack(), 1);
+
+  rig.tap({outline.left - 119, outline.top});
+  EXPECT_EQ(rig.weapon().ammo, 25);
+}
+
+TEST(Hand, NoBoosterIsUsedUntilAPanelSentOffByTheBackKeyHasSunk) {
+  BoosterRig rig({{booster_chaos, 1}, {booster_ammo, 1}});
+  rig.hit(Key::back);
+  rig.step(30);
+  rig.hit(Key::back);
+  ASSERT_FALSE(rig.pause().paused);
+  rig.tap(rig.slot(0).position);
+  rig.drag(rig.slot(1).position, rig.base().position, 2);
+  EXPECT_FALSE(rig.game.exists<o_booster_text>());
+
+  rig.step(20);
+  rig.tap_slot(0);
+  EXPECT_TRUE(rig.level().chaos);
+}
+
 TEST(Hand, MarkersShowWhereTheBoosterInHandMayGo) {
   BoosterRig rig({{booster_repair, 1}});
   rig.base(Place::right).life = 70;

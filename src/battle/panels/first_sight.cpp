@@ -15,6 +15,7 @@ namespace {
 
 constexpr double frames_a_step = 0.5;
 constexpr double barrier_turn = 25;
+constexpr double merchant_prize_scale = 0.8;
 constexpr Colour name_colour{253, 242, 13};
 constexpr Colour description_colour{212, 246, 231};
 
@@ -93,6 +94,8 @@ void o_tutorial_panel::draw_subject(Painter& painter, AlienKind kind) const {
   draw_picture(painter, *alien_table[kind].sprite, place, {.frame = image, .scale = ship_scale});
   if (kind == AlienKind::alien_shield) {
     draw_picture(painter, s_shield, place, {.scale = ship_scale, .angle = -f(barrier_turn)});
+  } else if (kind == AlienKind::alien_slot) {
+    draw_picture(painter, s_plasma_slot, place, {.scale = ship_scale * merchant_prize_scale});
   }
 }
 
