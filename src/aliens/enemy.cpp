@@ -111,8 +111,6 @@ void o_enemy::sc_enemy_init() {
   speed = level().slowed(restore_speed);
   if (level().slow_time) create<o_time_slow>(position, *this);
   if (level().chaos) create<o_chaos>(position, *this);
-  // The ship made just before it, in the same step, may have opened a first-sight card.
-  if (paused()) set_parked(true);
 }
 
 void o_enemy::on_step() {
