@@ -21,27 +21,27 @@ constexpr std::string_view defence = "Standing in their way:#three tiny bases...
 }  // namespace
 
 o_story1_1::o_story1_1()
-    : RoomPanel({&s_story1_1, 1, Side::left, 300, launch, {-460, -218}}, {0.0072, 0.022}, &sd_story1_intro) {}
+    : RoomPanel({&s_story1_1, 1, Edge::left, 300, launch, {-460, -218}}, {0.0072, 0.022}, &sd_story1_intro) {}
 o_story1_2::o_story1_2()
-    : RoomPanel({&s_story1_2, 2, Side::right, 300, captions::flower, {-269, 79}}, {0.007, 0.018, 0.6}) {}
+    : RoomPanel({&s_story1_2, 2, Edge::right, 300, captions::flower, {-269, 79}}, {0.007, 0.018, 0.6}) {}
 o_story1_3::o_story1_3()
-    : RoomPanel({&s_story1_3, 3, Side::left, 300, captions::landing, {-198, 153}}, {0.012, 0.02, 0.7}) {}
+    : RoomPanel({&s_story1_3, 3, Edge::left, 300, captions::landing, {-198, 153}}, {0.012, 0.02, 0.7}) {}
 o_story1_4::o_story1_4()
-    : RoomPanel({&s_story1_4, 4, Side::below, 300, contact, {82, 92}, Side::right}, {0.013, 0.025, 0.7}) {}
-o_story1_5::o_story1_5() : RoomPanel({&s_story1_5, 5, Side::below, 180, {}, {}, Side::left}, {0.01, 0.02}) {}
+    : RoomPanel({&s_story1_4, 4, Edge::below, 300, contact, {82, 92}, Edge::right}, {0.013, 0.025, 0.7}) {}
+o_story1_5::o_story1_5() : RoomPanel({&s_story1_5, 5, Edge::below, 180, {}, {}, Edge::left}, {0.01, 0.02}) {}
 
 o_story2_1::o_story2_1()
-    : RoomPanel({&s_story2_1, 1, Side::left, 240, captions::speech, {-252, -205}}, {0.01, 0.02},
+    : RoomPanel({&s_story2_1, 1, Edge::left, 240, captions::speech, {-252, -205}}, {0.01, 0.02},
                 &sd_story2_intro) {}
 o_story2_2::o_story2_2()
-    : RoomPanel({&s_story2_2, 2, Side::above, 240, captions::draft, {-70, -220}, Side::right},
+    : RoomPanel({&s_story2_2, 2, Edge::above, 240, captions::draft, {-70, -220}, Edge::right},
                 {0.013, 0.025}) {}
 o_story2_3::o_story2_3()
-    : RoomPanel({&s_story2_3, 3, Side::right, 360, captions::plan, {-313, 103}}, {0.01, 0.022}) {}
+    : RoomPanel({&s_story2_3, 3, Edge::right, 360, captions::plan, {-313, 103}}, {0.01, 0.022}) {}
 o_story2_4::o_story2_4()
-    : RoomPanel({&s_story2_4, 4, Side::left, 360, captions::fleet, {36, -227}}, {0.01, 0.02}) {}
+    : RoomPanel({&s_story2_4, 4, Edge::left, 360, captions::fleet, {36, -227}}, {0.01, 0.02}) {}
 o_story2_5::o_story2_5()
-    : RoomPanel({&s_story2_5, 5, Side::right, 240, defence, {-378, 148}}, {0.007, 0.025}) {}
+    : RoomPanel({&s_story2_5, 5, Edge::right, 240, defence, {-378, 148}}, {0.007, 0.025}) {}
 
 void RoomPanel::on_create() {
   sc_story_init();
@@ -65,7 +65,7 @@ bool RoomPanel::fly_in() {
 }
 
 void RoomPanel::fly_back() {
-  const bool upright = script.entry == Side::above || script.entry == Side::below;
+  const bool upright = script.entry == Edge::above || script.entry == Edge::below;
   head_for(starting_pos, upright ? upright_return_speed : flight_speed);
   scale -= flight.shrink;
 }

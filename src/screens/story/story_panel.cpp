@@ -14,7 +14,7 @@ constexpr Vec2 plate_padding{20, 12};
 constexpr double plate_rim = 3;
 constexpr double plate_outline = 8;
 
-constexpr EnumArray<Side, Vec2, 4> toward{Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}};
+constexpr EnumArray<Edge, Vec2, 4> toward{Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}};
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void StoryPanel::wait_outside(Vec2 picture_size) {
   else position.y = outside.y;
 }
 
-double StoryPanel::lead_over(Vec2 point, Side side) const {
+double StoryPanel::lead_over(Vec2 point, Edge side) const {
   const Vec2 lead = (position - point) * toward[side];
   return lead.x + lead.y;
 }

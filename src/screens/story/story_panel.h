@@ -9,16 +9,16 @@
 
 namespace tessaryn {
 
-enum class Side { left, right, above, below };
+enum class Edge { left, right, above, below };
 
 struct PanelScript {
   const Sprite* picture;
   int index;   // counted from 1
-  Side entry;  // its place on the page lies on this side of the centre too
+  Edge entry;  // its place on the page lies on this side of the centre too
   int hold;    // steps at the centre
   std::string_view caption{};
   Vec2 caption_offset{};
-  std::optional<Side> arrives_only{};  // once it is on this side of the centre
+  std::optional<Edge> arrives_only{};  // once it is on this side of the centre
 };
 
 class StoryPanel : public GameObject {
@@ -55,7 +55,7 @@ class StoryPanel : public GameObject {
 
  private:
   // How far the panel is beyond `point`, toward `side`.
-  double lead_over(Vec2 point, Side side) const;
+  double lead_over(Vec2 point, Edge side) const;
   void arrive();
   void end_hold();
   void settle();

@@ -14,25 +14,25 @@ constexpr int shrink_steps = 20;
 }  // namespace
 
 o_story1_1_ipad::o_story1_1_ipad()
-    : ViewPanel({&s_story1_1, 1, Side::left, 270, captions::launch, {-592, -312}}) {}
+    : ViewPanel({&s_story1_1, 1, Edge::left, 270, captions::launch, {-592, -312}}) {}
 o_story1_2_ipad::o_story1_2_ipad()
-    : ViewPanel({&s_story1_2, 2, Side::right, 270, captions::flower, {-452, 138}}) {}
+    : ViewPanel({&s_story1_2, 2, Edge::right, 270, captions::flower, {-452, 138}}) {}
 o_story1_3_ipad::o_story1_3_ipad()
-    : ViewPanel({&s_story1_3, 3, Side::left, 250, captions::landing, {-255, 227}}) {}
+    : ViewPanel({&s_story1_3, 3, Edge::left, 250, captions::landing, {-255, 227}}) {}
 o_story1_4_ipad::o_story1_4_ipad()
-    : ViewPanel({&s_story1_4, 4, Side::below, 250, captions::contact, {141, 144}, Side::right}) {}
-o_story1_5_ipad::o_story1_5_ipad() : ViewPanel({&s_story1_5, 5, Side::below, 120}) {}
+    : ViewPanel({&s_story1_4, 4, Edge::below, 250, captions::contact, {141, 144}, Edge::right}) {}
+o_story1_5_ipad::o_story1_5_ipad() : ViewPanel({&s_story1_5, 5, Edge::below, 120}) {}
 
 o_story2_1_ipad::o_story2_1_ipad()
-    : ViewPanel({&s_story2_1, 1, Side::left, 150, captions::speech, {-362, -285}}) {}
+    : ViewPanel({&s_story2_1, 1, Edge::left, 150, captions::speech, {-362, -285}}) {}
 o_story2_2_ipad::o_story2_2_ipad()
-    : ViewPanel({&s_story2_2, 2, Side::above, 150, captions::draft, {-120, -310}}) {}
+    : ViewPanel({&s_story2_2, 2, Edge::above, 150, captions::draft, {-120, -310}}) {}
 o_story2_3_ipad::o_story2_3_ipad()
-    : ViewPanel({&s_story2_3, 3, Side::right, 270, captions::plan, {-495, 150}}) {}
+    : ViewPanel({&s_story2_3, 3, Edge::right, 270, captions::plan, {-495, 150}}) {}
 o_story2_4_ipad::o_story2_4_ipad()
-    : ViewPanel({&s_story2_4, 4, Side::left, 270, captions::fleet, {58, -305}}) {}
+    : ViewPanel({&s_story2_4, 4, Edge::left, 270, captions::fleet, {58, -305}}) {}
 o_story2_5_ipad::o_story2_5_ipad()
-    : ViewPanel({&s_story2_5, 5, Side::right, 190, captions::defence, {-595, -329}}) {}
+    : ViewPanel({&s_story2_5, 5, Edge::right, 190, captions::defence, {-595, -329}}) {}
 
 void ViewPanel::sc_story_init_ipad() {
   wait_outside(f(sprite->size()));
