@@ -2,13 +2,18 @@
 
 #include "ads/controller.h"
 #include "ads/interstitial.h"
-#include "screens/dormant/return_gift.h"
+#include "shell/detour.h"
 
 namespace tessaryn {
 namespace {
 
 constexpr double music_fade_ms = 300;
 constexpr int loading_room_pace = 2;
+
+Screen after_loading(const Game& game) {
+  Detour* detour = game.first<Detour>();
+  return detour ? detour->next_stop(game.next_room) : game.next_room;
+}
 
 }  // namespace
 
@@ -44,7 +49,7 @@ void o_transition_out::leave() {
     case Screen::story2: return game().sc_load(Screen::prelevel);
     case Screen::prelevel: return leave_prelevel();
     case Screen::ufopedia: return game().sc_load(Screen::level);
-    case Screen::loading: return game().go_to(leave_loading_room(game()));
+    case Screen::loading: return game().go_to(after_loading(game()));
     default: return game().go_to(static_cast<Screen>(static_cast<int>(here) + 1));
   }
 }

@@ -29,12 +29,11 @@ void o_notifications::schedule_reminder() const {
   game().save({progress().fire_date});
 }
 
-Screen leave_loading_room(Game& game) {
-  o_notifications* holder = game.first<o_notifications>();
-  if (!holder || game.next_room != Screen::prelevel) return game.next_room;
-  if (holder->return_reward) return Screen::gift;
-  holder->destroy();
-  return game.next_room;
+Screen o_notifications::next_stop(Screen destination) {
+  if (destination != Screen::prelevel) return destination;
+  if (return_reward) return Screen::gift;
+  destroy();
+  return destination;
 }
 
 void o_notifications_panel::on_create() {

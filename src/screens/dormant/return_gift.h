@@ -4,21 +4,22 @@
 #pragma once
 
 #include "ads/booster_panel.h"
+#include "shell/detour.h"
 
 namespace tessaryn {
 
-class o_notifications : public GameObject {
+class o_notifications : public Detour {
  public:
   std::optional<BoosterType> return_reward;
   Alarm scheduling{this, [this] { schedule_reminder(); }};
+
+  // Without a gift, the holder ends on the way to the pre-level screen.
+  Screen next_stop(Screen destination) override;
 
  private:
   void on_create() override;
   void schedule_reminder() const;
 };
-
-// Where the loading room leads. A holder without a gift ends on the way to the pre-level screen.
-Screen leave_loading_room(Game& game);
 
 class o_notifications_panel : public BoosterPanel {
  public:
