@@ -17,6 +17,49 @@ constexpr double title_y = -130;
 constexpr double price_y = 135;
 constexpr double gap_margin = 5;
 
+constexpr std::string_view short_of_unit =
+    "You need          more       to##"
+    "buy         . Would you like to##"
+    "buy more       from the           ?";
+constexpr std::string_view short_of_upgrade =
+    "You need          more       to##"
+    "upgrade         . Would you##"
+    "like to buy more       from##"
+    "the            ?";
+constexpr std::string_view short_of_pack =
+    "You need          more       to##"
+    "buy         . You can buy it from##"
+    "the           , or earn it from##"
+    "the invading aliens.";
+constexpr std::string_view video_offer =
+    "You will be awarded with##"
+    "         for watching a##"
+    "short advertisement! Would##"
+    "you like to watch it now?";
+constexpr std::string_view video_thanks =
+    "Thank you for watching##"
+    "the advertisement. Please##"
+    "tap on the         button##"
+    "to claim your Cogs!";
+constexpr std::string_view no_video =
+    "There is currently no##"
+    "advertisement video##"
+    "available. Please##"
+    "try again later.";
+constexpr std::string_view no_network =
+    "Connection error.##"
+    "Please check your internet##"
+    "connection and try again.";
+constexpr std::string_view boxes_taken =
+    "You can not enable more than##"
+    "   boosters. You can replace##"
+    "any booster you do not want,##"
+    "by tapping on it.";
+constexpr std::string_view nothing_to_load =
+    "You need to buy more stacks of##"
+    "this booster at the              ,##"
+    "before enabling it.";
+
 struct Picture {
   const Sprite* sprite;
   double scale;
@@ -135,43 +178,19 @@ void draw_dialog_text(Painter& painter, const o_dialog_ipad& dialog) {
     case DialogType::buy_c:
       return write_plasma_deal(write, "Do you want to buy", pack_picture(deal, 0.9), deal.price.amount);
     case DialogType::more_b:
-      return write.text(
-          "You need          more       to##buy         . Would you like to##buy more       from the         "
-          "  ?",
-          0.8, {shortfall, currency, booster_picture(deal, 0.5), currency, shop});
+      return write.text(short_of_unit, 0.8,
+                        {shortfall, currency, booster_picture(deal, 0.5), currency, shop});
     case DialogType::more_u:
-      return write.text(
-          "You need          more       to##upgrade         . Would you##like to buy more       from##the    "
-          "        ?",
-          0.8, {shortfall, currency, booster_picture(deal, 0.5), currency, shop});
+      return write.text(short_of_upgrade, 0.8,
+                        {shortfall, currency, booster_picture(deal, 0.5), currency, shop});
     case DialogType::more_c:
-      return write.text(
-          "You need          more       to##buy         . You can buy it from##the           , or earn it "
-          "from##the invading aliens.",
-          0.8, {shortfall, currency, pack_picture(deal, 0.5), shop});
-    case DialogType::v4vc_pre:
-      return write.text(
-          "You will be awarded with##         for watching a##short advertisement! Would##you like to watch "
-          "it now?",
-          0.8, {Reward{cog_packs[video_pack].reward}});
-    case DialogType::v4vc_post:
-      return write.text(
-          "Thank you for watching##the advertisement. Please##tap on the         button##to claim your Cogs!",
-          0.8, {Word{"\"OK\""}});
-    case DialogType::ad_error:
-      return write.text("There is currently no##advertisement video##available. Please##try again later.",
-                        0.8);
-    case DialogType::ad_connection:
-      return write.text("Connection error.##Please check your internet##connection and try again.", 0.8);
-    case DialogType::max:
-      return write.text(
-          "You can not enable more than##   boosters. You can replace##any booster you do not want,##by "
-          "tapping on it.",
-          0.7, {Word{.text = "6", .shift = -10}});
-    case DialogType::unlock:
-      return write.text(
-          "You need to buy more stacks of##this booster at the              ,##before enabling it.", 0.7,
-          {shop});
+      return write.text(short_of_pack, 0.8, {shortfall, currency, pack_picture(deal, 0.5), shop});
+    case DialogType::v4vc_pre: return write.text(video_offer, 0.8, {Reward{cog_packs[video_pack].reward}});
+    case DialogType::v4vc_post: return write.text(video_thanks, 0.8, {Word{"\"OK\""}});
+    case DialogType::ad_error: return write.text(no_video, 0.8);
+    case DialogType::ad_connection: return write.text(no_network, 0.8);
+    case DialogType::max: return write.text(boxes_taken, 0.7, {Word{.text = "6", .shift = -10}});
+    case DialogType::unlock: return write.text(nothing_to_load, 0.7, {shop});
   }
 }
 
