@@ -16,6 +16,10 @@ constexpr double shopping_music_gain = 0.7;
 constexpr int ok_settling_steps = 6;
 constexpr Colour ok_colour{116, 225, 0};
 
+// From a bottom end's measures to places in the list.
+constexpr double row_drop = 60;
+constexpr double button_lift = 380;
+
 // For each screen-shape class, in its own pixels. The finger window is measured from the panel's centre.
 constexpr EnumArray<ScreenShape, ListLayout, 4> list_layouts{{{
     {.finger_window = {-654, -368, 586, 382}, .knob_bottom = 1082, .band_top = 400, .band_bottom = 1150},
@@ -53,15 +57,37 @@ ListLayout o_shop_panel_ipad::list_layout() const {
 void o_shop_panel_ipad::start_list(EndClamp ends) {
   destroy_all<o_parent_tab_boosters>();
   scrolling->restart(ends);
+  sc_set_start_y();
 }
 
 void o_shop_panel_ipad::on_step() {
-  o_scroll_ipad& knob = *first<o_scroll_ipad>();
+  const double scrolled_before = list().scrolled();
   if (exists<o_dialog_parent>()) scrolling->halt();
-  else scrolling->step(input().pointer(), knob.box());
+  else scrolling->step(input().pointer(), first<o_scroll_ipad>()->box());
 
-  knob.position = list().knob_position();
+  if (list().at_top()) return sc_set_start_y();
+  move_elements(scrolled_before - list().scrolled());
+  if (list().at_end()) first<o_parent_tabs_ipad>([](const auto& tab) { return tab.active; })->rest_at_end();
+}
+
+void o_shop_panel_ipad::sc_set_start_y() const {
   for (auto& element : all<o_parent_tab_boosters>()) element.position = list().place(element.start);
+  first<o_scroll_ipad>()->position = list().track_top();
+}
+
+void o_shop_panel_ipad::move_elements(double down) const {
+  for (auto& element : all<o_parent_tab_boosters>()) element.position.y += down;
+  first<o_scroll_ipad>()->position = list().knob_position();
+}
+
+void o_shop_panel_ipad::put_at_end(const BottomEnd& end) const {
+  const double top = list().window().top;
+  for (auto& element : all<o_parent_tab_boosters>()) element.position.y = top + element.start.y - end.shift;
+
+  const int last = count<o_shop_product_info_ipad>() - 1;
+  nth<o_shop_product_info_ipad>(last)->position.y = top + end.last_row_y + f(row_drop);
+  nth<o_shop_button_ipad>(last)->position.y = top + end.last_button_y - f(button_lift);
+  first<o_scroll_ipad>()->position.y = end.knob_y;
 }
 
 void o_shop_panel_ipad::draw(Painter& painter) const {

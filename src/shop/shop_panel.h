@@ -9,6 +9,14 @@
 
 namespace tessaryn {
 
+// How a list of rows stands at its bottom end, in room pixels. The last row has places of its own.
+struct BottomEnd {
+  double shift;  // of every other row and button, up from where it started
+  double last_row_y;
+  double last_button_y;
+  double knob_y;
+};
+
 class o_shop_panel_ipad : public GameObject {
  public:
   const ScrollingList& list() const { return *scrolling; }
@@ -21,6 +29,7 @@ class o_shop_panel_ipad : public GameObject {
     element.start = in_list;
     return element;
   }
+  void put_at_end(const BottomEnd& end) const;
   void close();
 
  private:
@@ -28,6 +37,8 @@ class o_shop_panel_ipad : public GameObject {
   void on_step() override;
   void draw(Painter& painter) const override;
   ListLayout list_layout() const;
+  void sc_set_start_y() const;
+  void move_elements(double down) const;
 
   std::optional<ScrollingList> scrolling;
 };

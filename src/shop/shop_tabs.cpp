@@ -3,7 +3,6 @@
 #include "assets/sprites/shop.h"
 #include "shop/currency_tile.h"
 #include "shop/dialog.h"
-#include "shop/shop_panel.h"
 #include "shop/style.h"
 
 namespace tessaryn {
@@ -79,6 +78,22 @@ void o_shop_tab_corner_ipad::fill_list() const {
     panel.add<o_currency_tab>(f(place), pack);
     panel.add<o_currency_buy>(f(place + tile_button_offset), pack);
   }
+}
+
+void o_parent_tabs_ipad::put_at_end(const BottomEnd& full, const BottomEnd& scaled) const {
+  first<o_shop_panel_ipad>()->put_at_end(layout().full_resolution() ? full : scaled);
+}
+
+void o_shop_tab_middle_left_ipad::sc_set_y_booster() const {
+  put_at_end({1826.65, 564, 1028, 1082}, {1284.36, 396.56, 722.81, 760.78});
+}
+
+void o_shop_tab_middle_right_ipad::sc_set_y_weapons() const {
+  put_at_end({528, 564, 1028, 1082}, {369.87, 395.09, 720.13, 757.96});
+}
+
+void o_shop_tab_corner_right_ipad::sc_set_y_upgrades() const {
+  put_at_end({3130.88, 564, 1028, 1082}, {2193.24, 395.09, 720.13, 757.96});
 }
 
 void o_parent_tabs_ipad::draw(Painter& painter) const {

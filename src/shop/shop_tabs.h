@@ -4,7 +4,7 @@
 #include <span>
 
 #include "shop/product_row.h"
-#include "ui/scrolling_list.h"
+#include "shop/shop_panel.h"
 
 namespace tessaryn {
 
@@ -25,10 +25,13 @@ class o_parent_tabs_ipad : public GameObject {
   void select();
   // The same without the click, and whatever lies over the shop.
   void show();
+  // Its list has been scrolled all the way down.
+  virtual void rest_at_end() const {}
 
  protected:
   explicit o_parent_tabs_ipad(const Design& tab_design) : GameObject(tab_design.sprite), design(tab_design) {}
   virtual void fill_list() const;
+  void put_at_end(const BottomEnd& full, const BottomEnd& scaled) const;
 
  private:
   void on_create() override;
@@ -51,18 +54,30 @@ class o_shop_tab_corner_ipad : public o_parent_tabs_ipad {
 class o_shop_tab_middle_left_ipad : public o_parent_tabs_ipad {
  public:
   o_shop_tab_middle_left_ipad();
+  void rest_at_end() const override { sc_set_y_booster(); }
+
+ private:
+  void sc_set_y_booster() const;
 };
 
 // Weapons.
 class o_shop_tab_middle_right_ipad : public o_parent_tabs_ipad {
  public:
   o_shop_tab_middle_right_ipad();
+  void rest_at_end() const override { sc_set_y_weapons(); }
+
+ private:
+  void sc_set_y_weapons() const;
 };
 
 // Upgrades.
 class o_shop_tab_corner_right_ipad : public o_parent_tabs_ipad {
  public:
   o_shop_tab_corner_right_ipad();
+  void rest_at_end() const override { sc_set_y_upgrades(); }
+
+ private:
+  void sc_set_y_upgrades() const;
 };
 
 }  // namespace tessaryn

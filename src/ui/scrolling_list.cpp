@@ -29,7 +29,7 @@ void ScrollingList::restart(EndClamp ends) {
   ends_ = ends;
   grip_ = Grip::none;
   dragy_ = 0;
-  sc_set_start_y();
+  snap_to_top();
 }
 
 void ScrollingList::halt() {
@@ -64,22 +64,22 @@ ScrollingList::Grip ScrollingList::grip_of(const Pointer& pointer, const Rect& k
 void ScrollingList::move_list(double down) {
   scrolled_ -= down;
   knob_y_ = std::clamp(knob_y_ - down * track_length / ends_.length, track_top().y, layout_.knob_bottom);
-  if (scrolled_ < 0) sc_set_start_y();
-  else if (scrolled_ > travel()) sc_set_y();
+  if (scrolled_ < 0) snap_to_top();
+  else if (scrolled_ > travel()) snap_to_end();
 }
 
 void ScrollingList::move_knob(double down) {
   move_list(-down * ends_.length / track_length);
-  if (down < 0 && at_most(knob_y_, track_top().y)) sc_set_start_y();
-  else if (down > 0 && at_least(knob_y_, layout_.knob_bottom)) sc_set_y();
+  if (down < 0 && at_most(knob_y_, track_top().y)) snap_to_top();
+  else if (down > 0 && at_least(knob_y_, layout_.knob_bottom)) snap_to_end();
 }
 
-void ScrollingList::sc_set_start_y() {
+void ScrollingList::snap_to_top() {
   scrolled_ = 0;
   knob_y_ = track_top().y;
 }
 
-void ScrollingList::sc_set_y() {
+void ScrollingList::snap_to_end() {
   scrolled_ = travel();
   knob_y_ = layout_.knob_bottom;
 }

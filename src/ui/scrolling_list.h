@@ -64,8 +64,8 @@ class ScrollingList {
   Grip grip_of(const Pointer& pointer, const Rect& knob) const;
   void move_list(double down);
   void move_knob(double down);
-  void sc_set_start_y();
-  void sc_set_y();
+  void snap_to_top();
+  void snap_to_end();
   double travel() const { return ends_.travel * layout_.factor; }
 
   ListLayout layout_;

@@ -207,6 +207,23 @@ TEST(Shop, EveryListReachesBothEndsByKnobAndByFinger) {
   }
 }
 
+TEST(Shop, TheLastRowHasItsOwnPlaceAtTheEndAndIsBackInLineAtTheTop) {
+  for (auto [display, row_y] : {std::pair{display_43, 624.0}, {display_169_m, 437.09}}) {
+    Shopper player({}, display);
+    player.visit<UpgradesTab>();
+    const Vec2& row = player.game.nth<o_shop_product_info_ipad>(total_boosters - 1)->position;
+    const Vec2& button = player.button_of(booster_plasma).position;
+    const double button_at_first = button.y;
+    const Vec2 top = player.list().knob_position() + player.game.layout.f(0, 10);
+    const Vec2 bottom = top + player.game.layout.f(0, 690);
+
+    player.drag(top, bottom);
+    EXPECT_NEAR(row.y - player.list().window().top, row_y, 0.01);
+    player.drag(bottom, top);
+    EXPECT_EQ(button.y, button_at_first);
+  }
+}
+
 TEST(Shop, AButtonBelowTheWindowCannotBePressed) {
   Shopper player({{"Coins", 500}});
   player.visit<BoostersTab>();
