@@ -26,7 +26,7 @@ constexpr PerAlien<std::string_view> alien_descriptions{
 constexpr PerBooster<std::string_view> booster_descriptions{
     "Restores the health of the targeted base.#Save it for a time of need!",
     "Click it or drag it onto a base to refill#that base's ammunition. You can upgrade#the effects of boosters in the Shop.",
-    "Slows down every enemy unit.#Use several: the effect stacks!",
+    "Slows down every enemy unit.#Use another to renew the effect!",
     "Stops time for a few seconds.#Enemies cannot move, and no#new ones arrive.",
     "Raises a dome of plasma over the#targeted base. While it lasts,#it blocks all damage.",
     "The mightiest booster of them all.#It destroys everything in a#random part of the sky.",
