@@ -90,7 +90,7 @@ void o_alien_bonus::restore() {
 
 void o_alien_slot::leave_prize() {
   if (plasma_drop) create<o_plasma_slot>(position);
-  else sc_booster_drop(booster);
+  else sc_booster_drop();
 }
 
 void o_alien_slot::on_step() {

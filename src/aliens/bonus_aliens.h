@@ -15,6 +15,7 @@ class BonusAlien : public o_enemy {
   using o_enemy::o_enemy;
 
   virtual void take_flight();
+  std::optional<Armament> armament() const override { return unarmed; }
 
   void on_create() override;
   void on_step() override;

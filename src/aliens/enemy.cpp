@@ -2,7 +2,6 @@
 
 #include "aliens/explosions.h"
 #include "battle/base.h"
-#include "battle/dormant/old_gameover.h"
 #include "battle/panels/first_sight.h"
 #include "battle/projectile.h"
 #include "boosters/black_hole.h"
@@ -23,6 +22,9 @@ constexpr int wander_interval = 48;
 constexpr int edge_hold = 70;
 constexpr int low_edge_hold = 100;
 constexpr int bounce_hold = 30;
+// A ship is lost below this line, and a falling one also this far beyond a side.
+constexpr double lowest_y = 1536;
+constexpr double side_margin = 50;
 
 constexpr double fall_speed = 20;
 constexpr double fall_spin = 10;
@@ -86,6 +88,7 @@ void o_enemy::revive() {
   dead = false;
   leave_path();
   speed = level().freeze ? 0 : full_speed();
+  if (level().chaos) create<o_chaos>(position, *this);
 }
 
 o_base* o_enemy::probe_for_base(std::span<const double> places) const {
@@ -214,11 +217,10 @@ void o_enemy::on_path_end() {
 }
 
 void o_enemy::on_outside_room() {
-  if (exists<o_gameover>()) return;
   if (position.x < 0) hold_course(0, bounce_hold);
   if (position.x > room_size().x) hold_course(180, bounce_hold);
-  const bool far_aside = position.x < -f(50) || position.x > room_size().x + f(50);
-  if (position.y > f(1536) || (dead && far_aside)) destroy();
+  const bool far_aside = position.x < -f(side_margin) || position.x > room_size().x + f(side_margin);
+  if (position.y > f(lowest_y) || (dead && far_aside)) destroy();
 }
 
 void o_enemy::on_enter_form() {

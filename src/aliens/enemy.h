@@ -66,8 +66,8 @@ class o_enemy : public Hostile {
   virtual std::optional<Armament> armament() const { return in_form() ? silent_missiles : spec().armament; }
   // What it leaves behind when it is scored, if not captured.
   virtual void leave_prize() {}
-  // Leaves a booster, of that type or by lot; or a capsule, while another booster is still in the air.
-  void sc_booster_drop(std::optional<BoosterType> type = std::nullopt) const;
+  // Leaves a booster; or a capsule, while another booster is still in the air.
+  void sc_booster_drop() const;
 
   bool every(int steps) const { return step_count % steps == 0; }
   // Far enough inside the room to begin an attack run.
@@ -108,7 +108,7 @@ class o_enemy : public Hostile {
   o_enemy* chaos_victim() const;
 
   void sc_drop() const;
-  void sc_spawn_reward(std::optional<BoosterType> type = std::nullopt) const;
+  void sc_spawn_reward() const;
 
   Tilt dead_tilt = Tilt::left;
   bool hit = false;  // blinking

@@ -1,5 +1,6 @@
 // What the battle gains when a ship goes down.
 
+#include "aliens/bonus_aliens.h"
 #include "aliens/enemy.h"
 #include "battle/levelbar.h"
 #include "boosters/booster.h"
@@ -29,12 +30,16 @@ void o_enemy::sc_enemy_points() {
   leave_prize();
 }
 
-void o_enemy::sc_booster_drop(std::optional<BoosterType> type) const {
+void o_enemy::sc_booster_drop() const {
   if (first<o_booster>([](const o_booster& booster) { return booster.flying; })) create<o_powerup>(position);
-  else sc_spawn_reward(type);
+  else sc_spawn_reward();
 }
 
-void o_enemy::sc_spawn_reward(std::optional<BoosterType> type) const { create<o_booster>(position, type); }
+// A booster that appears within a Merchant is the one that it shows; any other is drawn by lot.
+void o_enemy::sc_spawn_reward() const {
+  if (covering<o_alien_slot>(position)) create<o_booster>(position, nearest<o_alien_slot>(position)->booster);
+  else create<o_booster>(position);
+}
 
 void o_enemy::score_and_destroy() {
   sc_enemy_points();

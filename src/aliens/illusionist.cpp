@@ -61,8 +61,8 @@ void o_alien_mage::jump() {
 
 void o_alien_mage::on_animation_end() {
   if (!in_form() || paused()) return;
-  // One that was shot down or captured on its way out stays on its path.
-  if (!blink && !on_path()) return jump();
+  // One that was shot down or captured on its way out does not get away.
+  if (!blink && !dead && !sucked) return jump();
   change_back();
   animation_speed = std::abs(animation_speed);
   cruise();

@@ -26,10 +26,11 @@ void o_alien_banshee::sc_alien_banshee_transition_behavior() {
   if (++steps % cycle == 0 && phase == Phase::invisible) {
     phase = Phase::returning;
     opacity = 1;
+    animation_speed = alien_animation_speed;
     held.animation = false;
   }
   // The end of a time effect sets every ship's animation running forward.
-  if (phase == Phase::returning) animation_speed = -level().slowed(alien_animation_speed);
+  if (phase == Phase::returning) animation_speed = -std::abs(animation_speed);
 }
 
 void o_alien_banshee::on_animation_end() {

@@ -141,7 +141,8 @@ void o_bolt::end() {
 void o_bolt::draw(Painter& painter) const {
   if (!chained() || target || target.lost()) draw_self(painter);
   if (!stop || !target) return;
-  painter.sprite(s_tesla_hit, target->position, {.frame = subimage, .scale = target->scale * crackle_scale});
+  painter.sprite(s_tesla_hit, target->position,
+                 {.frame = subimage, .scale = target->scale * f(crackle_scale)});
 }
 
 }  // namespace tessaryn

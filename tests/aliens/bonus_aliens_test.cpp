@@ -4,7 +4,9 @@
 
 #include <map>
 
+#include "aliens/missile.h"
 #include "boosters/bonus_pack.h"
+#include "boosters/booster.h"
 #include "boosters/cogs.h"
 #include "harness/battle_rig.h"
 
@@ -77,6 +79,30 @@ TEST(VaultKeeper, FifteenHitsGiveFifteenCogsAndAPack) {
   EXPECT_EQ(rig.level().coins, 15);
   EXPECT_EQ(rig.bar().score, 500);
   EXPECT_EQ(rig.level().alien_kill_count, 1);
+}
+
+TEST(VaultKeeper, NeverShootsEvenWhileItReelsFromAHit) {
+  BattleRig rig;
+  rig.bar().level = 725;  // so late that an armed ship fires in every step
+  rig.hovering(alien_bonus, overhead).sc_bonus_check();
+  rig.step(5);
+  EXPECT_FALSE(rig.game.exists<o_hostile_projectiles>());
+}
+
+TEST(Merchant, EveryBoosterThatItsDeathLeavesIsTheOneItShowed) {
+  int doubles = 0;
+  for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+    BattleRig rig({.seed = seed});
+    rig.hovering(alien_slot, overhead).take_shot();
+    rig.the<o_alien_slot>().booster = BoosterType::booster_robot;
+    rig.step();
+    ASSERT_TRUE(rig.game.exists<o_booster>());
+    for (const o_booster& left : rig.game.all<o_booster>())
+      EXPECT_EQ(left.booster_type, BoosterType::booster_robot);
+    // Like any kill by a shot, it may drop one by luck as well.
+    doubles += rig.game.count<o_booster>() == 2;
+  }
+  EXPECT_GT(doubles, 0);
 }
 
 TEST(Merchant, ShowsPlasmaOrAnyBoosterThatMayDropAndNowAndThenARobot) {

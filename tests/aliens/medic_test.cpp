@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aliens/mothership.h"
+#include "boosters/time_overlays.h"
 #include "harness/battle_rig.h"
 
 namespace tessaryn {
@@ -60,6 +61,15 @@ TEST(Medic, WhomItRevivesAndWithWhatLife) {
     EXPECT_EQ(ship ? ship->life : 0, c.life) << alien_names[c.kind];
     EXPECT_EQ(rig.game.count<o_alien_rescue>(), c.kind == alien_mothership ? 2 : 0);
   }
+}
+
+TEST(Medic, AShipRevivedInTheConfusionIsMarkedAgain) {
+  BattleRig rig;
+  rig.level().sc_chaos();
+  rig.hovering(alien_doctor, station);
+  const Handle ship = shot_down(rig, alien_basic, nearby);
+  rig.step_unharmed(30);
+  EXPECT_TRUE(rig.game.first<o_chaos>([&](const o_chaos& mark) { return mark.follow.is(*ship); }));
 }
 
 TEST(Medic, OnlyOneOfTwoCastsAndAPauseDoesNotShortenItsRest) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "aliens/bonus_aliens.h"
 #include "aliens/freezer.h"
+#include "aliens/illusionist.h"
+#include "aliens/mechanic.h"
+#include "aliens/medic.h"
 #include "aliens/missile.h"
 #include "aliens/mothership.h"
+#include "aliens/specter.h"
 #include "aliens/vanguard.h"
 #include "battle/homing.h"
 #include "battle/laser.h"
@@ -67,6 +72,45 @@ TYPED_TEST(EveryWeapon, KillsAcrossAPauseForOneUnitAndLeavesNoShotBehind) {
     EXPECT_EQ(range.weapon().ammo, 19);
     range.step_unharmed(120);
     EXPECT_FALSE((range.game.template exists<o_projectiles, o_parent_explosions, o_tesla_dummy>()));
+  }
+}
+
+// Time stands still, so that a ship keeps its form and its place, and a barrier its gap toward the gun.
+template <class Weapon>
+void expect_shot_down(AlienKind kind, const Form* form, Vec2 display) {
+  SCOPED_TRACE(form ? form->name : alien_names[kind]);
+  Range<Weapon> range(0, display);
+  const Handle ship(range.ship(kind, 0, 700));
+  if (form) ship->change_into(*form);
+  for (o_barrier& barrier : range.game.template all<o_barrier>()) barrier.angle = 180;
+  range.level().sc_freeze();
+  range.level().freeze_end.stop();
+  range.step(15);  // lightning spares a new pod
+
+  const AlienSpec& spec = alien_table[kind];
+  for (int shots = 0; shots < spec.life && ship && !ship->dead; ++shots) {
+    range.shoot();
+    range.step(35);
+  }
+  range.step(150);
+  EXPECT_FALSE(ship);
+  EXPECT_EQ(range.level().kill_count, spec.role == Role::fighter ? 1 : 0);
+  // The Mothership's pods may go down with her.
+  if (kind != alien_mothership) {
+    EXPECT_EQ(range.bar().score, spec.points);
+  }
+}
+
+TYPED_TEST(EveryWeapon, ShootsDownEveryKindAndFormWithinAShotForEachLife) {
+  for (Vec2 display : every_display) {
+    for (AlienKind kind : alien_kinds) expect_shot_down<TypeParam>(kind, nullptr, display);
+    for (auto [kind, form] : {std::pair{alien_repair, &o_alien_repair_transition},
+                              {alien_banshee, &o_alien_banshee_transition},
+                              {alien_mage, &o_alien_mage_transition},
+                              {alien_doctor, &o_alien_doctor_action},
+                              {alien_bonus, &o_alien_bonus_transition}}) {
+      expect_shot_down<TypeParam>(kind, form, display);
+    }
   }
 }
 
