@@ -22,6 +22,8 @@ constexpr double effect_seconds = 5;
 constexpr double black_hole_seconds = 6;
 // Whatever the save file says, an effect has a first half and a second, and so an end.
 constexpr int shortest_effect = 2;
+// The shop's greatest is 60. An edited one must not freeze a wave for days.
+constexpr double greatest_bonus = 100;
 
 constexpr double repair_points = 30;
 constexpr double ammo_units = 5;
@@ -80,7 +82,7 @@ void apply_booster(const BattleObject& user, BoosterType type, Vec2 point) {
 }
 
 double upgrade_bonus(const GameObject& asker, BoosterType type) {
-  return asker.progress().upgrades[type].bonus;
+  return std::min<double>(asker.progress().upgrades[type].bonus, greatest_bonus);
 }
 
 int effect_steps(const GameObject& asker, BoosterType type) {

@@ -51,7 +51,7 @@ TEST(Effects, ATimedEffectAndItsBadgeLastTheirTimeAtEveryLevelWhateverPausesCome
   }
 }
 
-TEST(Effects, NoBonusInTheSaveFileBreaksAnEffectOrMakesANegativeOneEndless) {
+TEST(Effects, NoBonusInTheSaveFileBreaksAnEffectOrMakesItEndless) {
   for (BoosterType type : booster_types) {
     for (double bonus : {-1e300, -5.0, 0.37, 1e300}) {
       BoosterRig rig({}, {.save = upgraded(type, 1, bonus)});
@@ -62,7 +62,7 @@ TEST(Effects, NoBonusInTheSaveFileBreaksAnEffectOrMakesANegativeOneEndless) {
       rig.frame();
       EXPECT_GE(rig.base().life_plus, 0);
       EXPECT_GE(rig.weapon().ammo, 20);
-      if (bonus > 1) continue;
+      if (bonus > 1) rig.step_unharmed(2 * 60 * steps_per_second);
       EXPECT_FALSE(rig.level().slow_time || rig.level().freeze || rig.level().chaos);
       EXPECT_FALSE((rig.game.exists<o_shield, o_base_turret, o_armageddon, o_black_hole, o_cooldown>()));
     }

@@ -6,7 +6,7 @@
 #include "screens/menu/settings_panel.h"
 #include "screens/ufopedia/surroundings.h"
 #include "shop/carousel.h"
-#include "shop/dialog.h"
+#include "shop/dialog_controls.h"
 #include "shop/prelevel_buttons.h"
 #include "shop/shop_panel.h"
 
@@ -49,7 +49,8 @@ void Traveller::press_onward() {
     case Screen::story1:
     case Screen::story2: rig_.tap(game.room().size / 2); break;
     case Screen::prelevel:
-      if (game.exists<o_dialog_parent, o_shop_panel_ipad>()) rig_.hit(Key::back);
+      if (tap_if_there<o_dialog_button_ipad>()) break;
+      if (game.exists<o_shop_panel_ipad>()) rig_.hit(Key::back);
       else tap_if_there<o_prelevel_play_ipad>();
       break;
     case Screen::level:
