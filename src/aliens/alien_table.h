@@ -22,7 +22,7 @@ enum class Role {
   bonus,      // does neither
 };
 
-struct AlienSpec {
+struct AlienStats {
   const Sprite* sprite;
   double speed;
   int life;
@@ -35,7 +35,7 @@ inline constexpr Armament plain_missiles{Warhead::plain, &sd_alien_missile};
 inline constexpr Armament silent_missiles{};
 inline constexpr std::nullopt_t unarmed = std::nullopt;
 
-inline constexpr PerAlien<AlienSpec> alien_table{{{
+inline constexpr PerAlien<AlienStats> alien_table{{{
     {&s_alien_basic, 4.6, 1, 100, plain_missiles},
     {&s_alien_fast, 7, 1, 150, plain_missiles},
     {&s_small, 5.1, 1, 175, plain_missiles},

@@ -42,7 +42,7 @@ const Path p_fall_cw_2({{0, 0}, {150, -30}, {240, 130}, {130, 330}, {260, 620}, 
 
 }  // namespace
 
-o_enemy::o_enemy(AlienKind which) : Hostile(alien_table[which].sprite), kind(which), life(spec().life) {}
+o_enemy::o_enemy(AlienKind which) : Hostile(alien_table[which].sprite), kind(which), life(stats().life) {}
 
 bool o_enemy::can_be_hit() const {
   const double margin = f(hit_margin);
@@ -84,7 +84,7 @@ void o_enemy::take_lightning(bool) {
 
 // It flies on at its full speed, even under Time Distortion.
 void o_enemy::revive() {
-  life = spec().life;
+  life = stats().life;
   dead = false;
   leave_path();
   speed = level().freeze ? 0 : full_speed();
@@ -100,7 +100,7 @@ o_base* o_enemy::probe_for_base(std::span<const double> places) const {
 
 void o_enemy::sc_alien_init() {
   sc_enemy_init();
-  if (spec().role == Role::fighter) ++level().enemy_count;
+  if (stats().role == Role::fighter) ++level().enemy_count;
   introduce(game(), kind);
   // The second ship of a pair arrives when the first one's card has stopped the battle already.
   set_parked(paused());

@@ -28,9 +28,9 @@ class o_enemy : public Hostile {
   // Runs while the laser spares it.
   Alarm laser_hit{this, [] {}};
 
-  const AlienSpec& spec() const { return alien_table[kind]; }
-  double full_speed() const { return f(spec().speed); }
-  bool is_bonus_alien() const { return spec().role == Role::bonus; }
+  const AlienStats& stats() const { return alien_table[kind]; }
+  double full_speed() const { return f(stats().speed); }
+  bool is_bonus_alien() const { return stats().role == Role::bonus; }
   bool on_screen() const { return position.x > 0 && position.x < room_size().x && position.y > 0; }
   bool shrunken() const { return below(scale.x, f(1)); }
 
@@ -63,7 +63,7 @@ class o_enemy : public Hostile {
   virtual void sc_alien_behavior() {}
   virtual bool wanders() const { return true; }
   // A second form fires plain missiles without a sound.
-  virtual std::optional<Armament> armament() const { return in_form() ? silent_missiles : spec().armament; }
+  virtual std::optional<Armament> armament() const { return in_form() ? silent_missiles : stats().armament; }
   // What it leaves behind when it is scored, if not captured.
   virtual void leave_prize() {}
   // Leaves a booster; or a capsule, while another booster is still in the air.

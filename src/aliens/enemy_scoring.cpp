@@ -22,8 +22,8 @@ void count_toward(Saved& counter, double cap) {
 
 void o_enemy::sc_enemy_points() {
   if (std::exchange(scored, true)) return;
-  levelbar().score += spec().points * level().multiply;
-  const bool counted = spec().role == Role::fighter;
+  levelbar().score += stats().points * level().multiply;
+  const bool counted = stats().role == Role::fighter;
   if (counted) ++level().kill_count;
   if (sucked) return;
   if (counted && level().quota_met() && level().latest_kill.is(*this)) sc_booster_drop();
@@ -66,7 +66,7 @@ void o_enemy::on_destroy() {
   if (zap) count_toward(progress().ac_tesla_count, ac_tesla_count_cap);
   if (dead || sucked) ++level().alien_kill_count;
   // The wave sends exactly as many ships as it needs kills, so one that goes uncounted is sent again.
-  if (spec().role == Role::fighter && !scored) --level().enemy_count;
+  if (stats().role == Role::fighter && !scored) --level().enemy_count;
 }
 
 }  // namespace tessaryn

@@ -23,7 +23,7 @@ void o_alien_repair::on_animation_end() {
   if (!in_form() || paused()) return;
   change_back();
   // One that was shot down at its work stays down.
-  if (life > 0) life = spec().life;
+  if (life > 0) life = stats().life;
   sc_repair_check();
 }
 

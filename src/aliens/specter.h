@@ -17,7 +17,7 @@ class o_alien_banshee : public o_enemy {
 
  private:
   void sc_alien_behavior() override;
-  std::optional<Armament> armament() const override { return spec().armament; }
+  std::optional<Armament> armament() const override { return stats().armament; }
   void on_animation_end() override;
 
   void sc_alien_banshee_behavior();

@@ -87,17 +87,17 @@ void expect_shot_down(AlienKind kind, const Form* form, Vec2 display) {
   range.level().freeze_end.stop();
   range.step(15);  // lightning spares a new pod
 
-  const AlienSpec& spec = alien_table[kind];
-  for (int shots = 0; shots < spec.life && ship && !ship->dead; ++shots) {
+  const AlienStats& traits = alien_table[kind];
+  for (int shots = 0; shots < traits.life && ship && !ship->dead; ++shots) {
     range.shoot();
     range.step(35);
   }
   range.step(150);
   EXPECT_FALSE(ship);
-  EXPECT_EQ(range.level().kill_count, spec.role == Role::fighter ? 1 : 0);
+  EXPECT_EQ(range.level().kill_count, traits.role == Role::fighter ? 1 : 0);
   // The Mothership's pods may go down with her.
   if (kind != alien_mothership) {
-    EXPECT_EQ(range.bar().score, spec.points);
+    EXPECT_EQ(range.bar().score, traits.points);
   }
 }
 

@@ -24,7 +24,7 @@ TEST(BlackHole, SwallowsEveryKindOfAlienForItsPointsOnceAndNothingDrops) {
       double points = 0;
       for (int kind = 0; kind < 16; ++kind) {
         const Vec2 at = layout.f(centre + heading(kind * 22.5, 340));
-        points += create_alien(rig.game, static_cast<AlienKind>(kind), at).spec().points;
+        points += create_alien(rig.game, static_cast<AlienKind>(kind), at).stats().points;
       }
       rig.step(open_steps + 72);
       EXPECT_FALSE((rig.game.exists<o_enemy, o_powerup_parent, o_black_hole, o_black_hole_end>()));

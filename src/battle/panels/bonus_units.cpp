@@ -13,18 +13,18 @@ constexpr Colour plasma_green{138, 245, 82};
 
 }  // namespace
 
-BonusUnit::BonusUnit(const Spec& unit_spec) : FlyingBonus(&unit_spec.picture), spec(unit_spec) {
+BonusUnit::BonusUnit(const Traits& unit_traits) : FlyingBonus(&unit_traits.picture), traits(unit_traits) {
   depth = depths::bonus_unit;
 }
 
 Vec2 BonusUnit::counter() const {
   const Rect& view = world().view(panel_view_number).area;
-  return Vec2{view.centre().x, view.top} + f(layout().wide() ? spec.wide_counter : spec.narrow_counter);
+  return Vec2{view.centre().x, view.top} + f(layout().wide() ? traits.wide_counter : traits.narrow_counter);
 }
 
 void BonusUnit::on_create() {
   FlyingBonus::on_create();
-  scale = f(spec.scale);
+  scale = f(traits.scale);
 }
 
 void BonusUnit::on_step() {

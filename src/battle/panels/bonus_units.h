@@ -8,7 +8,7 @@ namespace tessaryn {
 
 class BonusUnit : public FlyingBonus {
  protected:
-  struct Spec {
+  struct Traits {
     const Sprite& picture;
     double scale;
     // The counter, from the middle of the view's top edge.
@@ -16,7 +16,7 @@ class BonusUnit : public FlyingBonus {
     Vec2 wide_counter;
   };
 
-  explicit BonusUnit(const Spec& unit_spec);
+  explicit BonusUnit(const Traits& unit_traits);
 
   Vec2 counter() const override;
 
@@ -24,7 +24,7 @@ class BonusUnit : public FlyingBonus {
   void on_create() override;
   void on_step() override;
 
-  Spec spec;
+  Traits traits;
 };
 
 class o_gameover_coin : public BonusUnit {
