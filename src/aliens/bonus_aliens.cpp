@@ -119,7 +119,7 @@ void o_alien_slot::on_path_end() {
 }
 
 void o_alien_slot::draw(Painter& painter) const {
-  draw_self(painter);
+  draw_ship(painter);
   if (dead || sucked) return;
   if (plasma_drop) painter.sprite(s_plasma_slot, position, {.scale = f(0.8)});
   else painter.sprite(s_boosters_ipad, position, {.frame = icon_frame(booster), .scale = f(0.5)});

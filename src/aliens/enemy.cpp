@@ -1,6 +1,7 @@
 #include "aliens/enemy.h"
 
 #include "aliens/explosions.h"
+#include "aliens/pilots.h"
 #include "battle/base.h"
 #include "battle/panels/first_sight.h"
 #include "battle/projectile.h"
@@ -226,6 +227,11 @@ void o_enemy::on_outside_room() {
 void o_enemy::on_enter_form() {
   frame = 0;
   animation_speed = alien_animation_speed;
+}
+
+void o_enemy::draw_ship(Painter& painter) const {
+  draw_self(painter);
+  if (!dead && !level().freeze) draw_eyelids(painter, *this, kind, step_count);
 }
 
 void o_enemy::draw_smoke(Painter& painter, Vec2 offset, double size, double turned) const {

@@ -76,6 +76,7 @@ class o_enemy : public Hostile {
   o_base* probe_for_base(std::span<const double> places) const;
   // Takes up its own speed again, as far as the time effects let it.
   void cruise() { speed = timed_speed(); }
+  void draw_ship(Painter& painter) const;
   void draw_smoke(Painter& painter, Vec2 offset, double size, double turned = 0) const;
 
   void on_create() override { sc_alien_init(); }
@@ -84,6 +85,7 @@ class o_enemy : public Hostile {
   void on_outside_room() override;
   void on_enter_form() override;
   void on_destroy() override;
+  void draw(Painter& painter) const override { draw_ship(painter); }
   double resumed_spiral_speed() const override { return f(1); }
 
   // The beat of everything that it does. A first hit starts it again from 0.

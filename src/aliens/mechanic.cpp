@@ -28,7 +28,7 @@ void o_alien_repair::on_animation_end() {
 }
 
 void o_alien_repair::draw(Painter& painter) const {
-  draw_self(painter);
+  draw_ship(painter);
   if (life != 1 || sucked || in_form()) return;
   draw_smoke(painter, {-122, 76}, 1);
   draw_smoke(painter, {6, 26}, 0.8);

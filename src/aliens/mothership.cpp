@@ -62,7 +62,7 @@ void o_alien_mothership::release_pod(Vec2 dock, const Path& way_out) {
 
 void o_alien_mothership::draw(Painter& painter) const {
   if (!sucked && (life == 1 || life == 2)) draw_smoke(painter, {-156, 13}, 0.75, angle);
-  draw_self(painter);
+  draw_ship(painter);
   if (sucked || life != 1) return;
   draw_smoke(painter, {85, -90}, 0.75, angle);
   draw_smoke(painter, {159, -10}, 1, angle);
