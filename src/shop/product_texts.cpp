@@ -33,7 +33,7 @@ constexpr PerBooster<Wording> wordings{{{
      "A faster feed for the belt.#Next level:@bullet a shot.", 3},
     {"Sets up a small turret that#guards the chosen base#for@seconds.",
      "A stronger battery.#Next level:@seconds.", 5},
-    {"Arms the chosen base with a#rocket that bursts into@#homing missile~.",
+    {"Arms the chosen base with a#homing rocket that bursts#into@extra missile~.",
      "A fuller warhead.#Next level:@rocket a shot."},
     {"Scrambles the enemies' orders:#they fire on one another#for@seconds.",
      "A louder, stranger signal.#Next level:@seconds.", 5},
