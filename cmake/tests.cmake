@@ -2,7 +2,8 @@
 
 include(GoogleTest)
 
-add_program(bench SOURCES tools/bench/*.cpp USES harness benchmark::benchmark_main)
+add_program(bench SOURCES tools/bench/*.cpp USES harness PkgConfig::sdl benchmark::benchmark_main)
+add_dependencies(bench tessaryn)
 
 add_program(tests SOURCES tests/*.cpp USES harness baking PkgConfig::sdl audio_baking GTest::gmock GTest::gtest_main)
 if(TARGET tests)

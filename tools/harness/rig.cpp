@@ -29,7 +29,8 @@ Ports Rig::chosen_ports(const RigOptions& options) {
   Canvas& screen = display_ ? display_->canvas() : canvas;
   if (options.real_adverts) adverts_ = std::make_unique<HouseAdvertising>(screen, device);
   Advertising& client = adverts_ ? static_cast<Advertising&>(*adverts_) : advertising;
-  return {screen, mixer, storage, device, client, services, services, services};
+  Mixer& speakers = options.mixer ? *options.mixer : mixer;
+  return {screen, speakers, storage, device, client, services, services, services};
 }
 
 bool Rig::advert_covers_screen() const { return adverts_ && adverts_->covers_screen(); }
@@ -89,10 +90,14 @@ const RecordingCanvas& Rig::frame() {
   return canvas;
 }
 
+const OffscreenDisplay& Rig::display() const {
+  if (!display_) throw std::logic_error("this needs the real renderer");
+  return *display_;
+}
+
 void Rig::screenshot(const std::string& png_path) {
-  if (!display_) throw std::logic_error("a screenshot needs the real renderer");
   game.draw();
-  display_->save_png(png_path);
+  display().save_png(png_path);
 }
 
 }  // namespace tessaryn

@@ -32,6 +32,8 @@ struct RigOptions {
   bool real_renderer = false;
   // The game's own advertising client, in place of the scripted `advertising`.
   bool real_adverts = false;
+  // Plays the sounds in place of the recording `mixer`.
+  Mixer* mixer = nullptr;
 };
 
 // A save file in which every first-sight card has been seen, and which also holds `more`.
@@ -94,6 +96,8 @@ class Rig : public StandIns {
 
   // Draws a frame and gives its calls.
   const RecordingCanvas& frame();
+  // These two need the real renderer.
+  const OffscreenDisplay& display() const;
   void screenshot(const std::string& png_path);
   // The value in the save file, 0 if there is none.
   double saved(std::string_view key) const { return storage.read(save_section, key).value_or(0); }
