@@ -6,11 +6,14 @@
 namespace tessaryn {
 namespace {
 
+constexpr double full_scale = 32767;
 constexpr double ceiling = 32000;
-constexpr double recovery_seconds = 0.2;
+// Each frame's share of about 20 dB a second.
+constexpr double recovery = 1 + 2.3 / sample_rate;
 
 void amplify(std::span<std::int16_t> frame, double gain) {
-  for (std::int16_t& sample : frame) sample = static_cast<std::int16_t>(std::lrint(sample * gain));
+  for (std::int16_t& sample : frame)
+    sample = static_cast<std::int16_t>(std::lrint(std::clamp(sample * gain, -full_scale, full_scale)));
 }
 
 }  // namespace
@@ -32,10 +35,26 @@ void Fader::apply(std::span<std::int16_t> samples) {
 
 void Limiter::apply(std::span<std::int16_t> samples, double gain) {
   for (; samples.size() >= speaker_count; samples = samples.subspan(speaker_count)) {
-    const double peak = std::max(std::abs(samples[0]), std::abs(samples[1])) * gain;
-    ducking_ += (1 - ducking_) / (recovery_seconds * sample_rate);
-    if (peak * ducking_ > ceiling) ducking_ = ceiling / peak;
-    amplify(samples.first(speaker_count), gain * ducking_);
+    const auto frame = samples.first(speaker_count);
+    prepare_for(std::max(std::abs(frame[0]), std::abs(frame[1])) * gain);
+    std::ranges::swap_ranges(frame, held_back_[oldest_]);
+    oldest_ = (oldest_ + 1) % look_ahead_frames;
+    amplify(frame, gain * ducking_);
+  }
+}
+
+void Limiter::prepare_for(double peak) {
+  if (peak * target_ > ceiling) {
+    target_ = ceiling / peak;
+    fall_ = std::max(fall_, (ducking_ - target_) / look_ahead_frames);
+    frames_to_peak_ = look_ahead_frames;
+  }
+  if (frames_to_peak_ > 0) {
+    --frames_to_peak_;
+    ducking_ = std::max(target_, ducking_ - fall_);
+  } else {
+    fall_ = 0;
+    target_ = ducking_ = std::min(1.0, ducking_ * recovery);
   }
 }
 

@@ -15,6 +15,8 @@ constexpr std::size_t wav_header_size = 44;
 constexpr std::size_t frame_size = speaker_count * sizeof(std::int16_t);
 // Channels are mixed this many times too quietly, so that their sum fits; the limiter makes it up.
 constexpr double headroom = 6;
+// 4 dB above the levels at which the sounds are baked.
+constexpr double master_level = 1.58;
 
 std::span<std::int16_t> samples_in(void* stream, int bytes) {
   return {static_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)};
@@ -48,7 +50,7 @@ SdlMixer::SdlMixer() : open_(open_device_quietly()) {
   set_channel_count(MIX_CHANNELS);
   const auto limit = [](void* self, Uint8* stream, int bytes) {
     auto& mixer = *static_cast<SdlMixer*>(self);
-    mixer.limiter_.apply(samples_in(stream, bytes), headroom * mixer.master_gain_);
+    mixer.limiter_.apply(samples_in(stream, bytes), headroom * master_level * mixer.master_gain_);
   };
   Mix_SetPostMix(limit, this);
 }

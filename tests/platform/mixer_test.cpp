@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "assets/sounds.h"
 #include "platform/sdl_mixer.h"
 
@@ -39,7 +43,7 @@ TEST(SdlMixer, IsSilentWithoutADevice) {
   EXPECT_FALSE(mixer.is_playing(*all_sounds[0]));
 }
 
-TEST(Loudness, AFadeIsEvenAndTheLimiterDucksOnlyWhatWouldClip) {
+TEST(Loudness, AFadeIsEven) {
   constexpr int second = sample_rate * speaker_count;
   std::vector<std::int16_t> samples(2 * second, 10000);
   Fader fader;
@@ -48,11 +52,24 @@ TEST(Loudness, AFadeIsEvenAndTheLimiterDucksOnlyWhatWouldClip) {
   EXPECT_NEAR(samples[0], 10000, 2);
   EXPECT_NEAR(samples[second / 2], 6000, 2);
   EXPECT_EQ(samples.back(), 2000);
+}
 
+TEST(Loudness, TheLimiterDucksOnlyWhatWouldClipAndFlattensNoPeak) {
+  const auto tone = [](int frame) {
+    const bool blast = frame >= 1000 && frame < 3000;
+    return static_cast<std::int16_t>((blast ? 30000 : 2000) * std::sin(frame * std::numbers::pi / 50));
+  };
+  std::vector<std::int16_t> samples;
+  for (int frame = 0; frame < 2 * sample_rate; ++frame)
+    samples.insert(samples.end(), speaker_count, tone(frame));
   Limiter().apply(samples, 6);
-  EXPECT_NEAR(samples[0], 32000, 767);
-  EXPECT_GT(std::ranges::min(samples), 0);
-  EXPECT_NEAR(samples.back(), 12000, 20);
+  const auto heard = [&](int frame) { return samples[(frame + Limiter::look_ahead_frames) * speaker_count]; };
+
+  EXPECT_EQ(heard(525), 12000);
+  EXPECT_NEAR(heard(1025), 32000, 300);
+  EXPECT_LT(heard(1010), 28000) << "still on its way up";
+  EXPECT_LT(std::ranges::max(samples), 32500);
+  EXPECT_EQ(heard(80025), 12000);
 }
 
 }  // namespace
