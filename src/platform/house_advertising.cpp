@@ -10,11 +10,15 @@ namespace {
 
 // A card opens in the heat of a battle: the taps still meant for that must not close it unseen.
 constexpr int card_deaf_steps = 30;
+// The launch does not wait for the pictures: they are loaded once the logo has faded in.
+constexpr int loading_delay = 30;
 
 }  // namespace
 
-// An advert can open in the middle of any screen, so the pictures stay loaded from the start.
-void HouseAdvertising::initialise(std::string_view, std::string_view) {
+void HouseAdvertising::initialise(std::string_view, std::string_view) { steps_to_loading_ = loading_delay; }
+
+// An advert can open in the middle of any screen, so the pictures stay loaded.
+void HouseAdvertising::load_pictures() {
   for (const Sprite* sprite : adverts_sprites) canvas_.keep(*sprite);
 }
 
@@ -45,6 +49,7 @@ void HouseAdvertising::close() {
 }
 
 void HouseAdvertising::step() {
+  if (steps_to_loading_ > 0 && --steps_to_loading_ == 0) load_pictures();
   if (banner_shown_) banner_age_ = (banner_age_ + 1) % house_adverts::banner_round_steps();
   if (!cover_) return;
   ++cover_->age;

@@ -50,6 +50,7 @@ class HouseAdvertising final : public Advertising {
     std::optional<int> closing_point;  // the touch point whose release will close it
   };
 
+  void load_pictures();
   void open(Kind kind, bool& loaded);
   bool closes_at(Vec2 place) const;
   void close();
@@ -59,6 +60,7 @@ class HouseAdvertising final : public Advertising {
   const Device& device_;
   std::vector<Answer> answers_;
   bool personalised_ = false;
+  int steps_to_loading_ = 0;
 
   bool banner_added_ = false;
   bool banner_shown_ = false;
