@@ -1,4 +1,5 @@
-// What drawing costs. The goals are for software OpenGL; LIBGL_ALWAYS_SOFTWARE=1 asks for that on any machine.
+// What drawing costs. The goals are for software OpenGL; LIBGL_ALWAYS_SOFTWARE=1 asks for that on any
+// machine.
 
 #include "bench/bare_loop.h"
 #include "bench/figure.h"

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr int launches = 5;
+constexpr int bytes_per_pixel = 4;
 
 template <class Condition>
 void await(Condition done) {
@@ -25,10 +26,10 @@ void await(Condition done) {
   }
 }
 
-// The screen is black until the logo's white ground begins to show in its last pixel.
-bool is_lit(const fs::path& screen) {
+// The screen is black until the logo's white ground begins to show beside it, half-way down.
+bool is_lit(const fs::path& screen, Vec2 display) {
   std::ifstream file(screen, std::ios::binary);
-  file.seekg(-4, std::ios::end);
+  file.seekg(-bytes_per_pixel * to_int(display.x * (display.y / 2 - 0.1)), std::ios::end);
   return file.get() > 0;
 }
 
@@ -51,7 +52,7 @@ void time_launch(Vec2 display, const fs::path& folder, Timings& timings) {
     game.emplace(std::vector<std::string>{
         "env", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "DISPLAY=:" + first_line(number_file),
         "XDG_DATA_HOME=" + folder.string(), fs::read_symlink("/proc/self/exe").replace_filename("tessaryn")});
-    await([&] { return is_lit(folder / "Xvfb_screen0"); });
+    await([&] { return is_lit(folder / "Xvfb_screen0", display); });
   });
 }
 

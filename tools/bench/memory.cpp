@@ -1,5 +1,6 @@
 // The most memory that the process holds on the road from launch to battle, with pictures and sound.
 
+#include <SDL.h>
 #include <malloc.h>
 
 #include <fstream>
