@@ -8,7 +8,7 @@
 namespace tessaryn {
 namespace {
 
-constexpr std::uint32_t signature = 0x314c5441;
+constexpr std::uint32_t signature = 0x324c5441;
 constexpr int quickest_compression = 1;
 
 void require(bool sound) {

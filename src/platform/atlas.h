@@ -2,6 +2,7 @@
 // of premultiplied ARGB texels, at several sizes. It is read on the machine that wrote it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,6 +17,8 @@ namespace tessaryn {
 struct AtlasCell {
   Rect place;   // in the measures of the sprite's bounds, or from the corner of the glyph's cell
   Rect texels;  // on its page
+  // From the top left corner round the clock: how many texels along both edges can be cut off, being clear.
+  std::array<int, 4> clear_corners{};
   int page = 0;
   int opaque = false;  // it has no transparent texel; as wide as `page`, so that the file has no gaps
 

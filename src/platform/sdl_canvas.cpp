@@ -9,6 +9,9 @@ namespace {
 constexpr SDL_Color opaque_white{255, 255, 255, 255};
 constexpr SDL_Color opaque_black{0, 0, 0, 255};
 constexpr SDL_Color transparent{0, 0, 0, 0};
+// A surface that is nearly as large as the window saves less than it costs to copy it there.
+constexpr double least_enlargement = 1.25;
+constexpr double unseen_offset = 0.02;  // of a pixel
 
 SDL_BlendMode blend_mode(Blend blend) {
   constexpr auto zero = SDL_BLENDFACTOR_ZERO, one = SDL_BLENDFACTOR_ONE,
@@ -48,6 +51,26 @@ std::array<Vec2, 4> corners_of(const Rect& r) {
   return {{{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}}};
 }
 
+// The edge of what must be drawn of a cell.
+struct Rim {
+  std::array<Vec2, 8> points;
+  int count = 0;
+};
+
+// A whole cell loses its clear corners, which in software cost as much to draw as ink.
+Rim rim_of(const AtlasCell& cell, const Rect& visible) {
+  constexpr std::array<Vec2, 4> onward{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+  const Vec2 texel = cell.place.size() / cell.texels.size();
+  const std::array corners = corners_of(visible);
+  Rim rim;
+  for (int i = 0; i < 4; ++i) {
+    const int cut = visible == cell.place ? cell.clear_corners[i] : 0;
+    if (cut > 0) rim.points[rim.count++] = corners[i] - onward[(i + 3) % 4] * texel * cut;
+    rim.points[rim.count++] = corners[i] + onward[i] * texel * cut;
+  }
+  return rim;
+}
+
 // The largest size of the given shape within `room`.
 Vec2 fitted(Vec2 shape, Vec2 room) {
   return at_least_a_pixel(shape * std::min(room.x / shape.x, room.y / shape.y));
@@ -75,7 +98,7 @@ void SdlCanvas::begin_frame(Vec2 screen_size, Colour background) {
   shown_ = Rect::at(rounded((window - size) / 2), size);
 
   const Vec2 allowed = most_pixels_.x > 0 ? fitted(screen_size, most_pixels_) : size;
-  if (allowed.x < size.x) keep_target(surface_, allowed);
+  if (allowed.x * least_enlargement < size.x) keep_target(surface_, allowed);
   else surface_ = {};
   screen_ = {Rect::at({}, screen_size), surface_.handle ? Rect::at({}, allowed) : shown_};
   set_sprite_scale(sprite_scale_);
@@ -105,9 +128,13 @@ void SdlCanvas::draw_sprite(const Sprite& sprite, const Rect& part, Vec2 positio
   const AtlasCell& cell = level.cells.at(static_cast<std::size_t>(look.frame));
   if (cell.empty()) return;
   const SDL_Color colour = premultiplied(look.tint, look.alpha);
-  add_cell(level, cell, part, Transform(position, look.scale, look.angle), colour);
+  const Transform transform(position, look.scale, look.angle);
+  const Texture& page = level.pages[cell.page];
+  set_sampling(page,
+               cell.opaque && lies_on_pixels(cell, transform) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  add_cell(level, cell, part, transform, colour);
   const bool hides_all = cell.opaque && colour.a == 255 && look.blend == Blend::normal;
-  submit(level.pages[cell.page].handle.get(), hides_all ? Blend::none : look.blend);
+  submit(page.handle.get(), hides_all ? Blend::none : look.blend);
 }
 
 void SdlCanvas::draw_text(const Font& font, std::string_view text, Vec2 position, const TextLook& look) {
@@ -186,10 +213,34 @@ void SdlCanvas::add_cell(const TextureLevel& level, const AtlasCell& cell, const
                          const Transform& transform, SDL_Color colour) {
   const Rect visible = intersection(cell.place, part);
   if (!has_area(visible)) return;
-  std::array corners = corners_of(visible);
-  for (Vec2& corner : corners) corner = view_(transform(corner));
-  const Rect texels = Mapping{cell.place, cell.texels}(visible);
-  add_quad(corners, Mapping{.from = Rect::at({}, level.pages[cell.page].size)}(texels), colour);
+  const Vec2 page_size = level.pages[cell.page].size;
+  const auto vertex = [&](Vec2 point) {
+    const Vec2 texel = Mapping{cell.place, cell.texels}(point);
+    return SDL_Vertex{point_of(view_(transform(point))), colour, point_of(texel / page_size)};
+  };
+  const Rim rim = rim_of(cell, visible);
+  const SDL_Vertex first = vertex(rim.points[0]);
+  for (int i = 2; i < rim.count; ++i) {
+    vertices_.insert(vertices_.end(), {first, vertex(rim.points[i - 1]), vertex(rim.points[i])});
+  }
+}
+
+bool SdlCanvas::lies_on_pixels(const AtlasCell& cell, const Transform& transform) const {
+  const Vec2 corner = rounded(view_(transform(cell.place.corner())));
+  const auto meets = [&](Vec2 point, Vec2 pixel) {
+    return distance(view_(transform(point)), pixel) < unseen_offset;
+  };
+  return std::ranges::equal(corners_of(cell.place), corners_of(Rect::at(corner, cell.texels.size())), meets);
+}
+
+// Where a texel is a pixel the nearest one gives the same picture, at two thirds of the cost in software.
+void SdlCanvas::set_sampling(const Texture& texture, SDL_ScaleMode mode) {
+  SDL_ScaleMode present = mode;
+  SDL_GetTextureScaleMode(texture.handle.get(), &present);
+  if (present == mode) return;
+  // The change would also reach the draws that are still waiting.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture.handle.get(), mode);
 }
 
 void SdlCanvas::add_quad(const std::array<Vec2, 4>& pixels, const Rect& texture_part, SDL_Color colour) {
@@ -207,6 +258,7 @@ void SdlCanvas::submit(SDL_Texture* texture, Blend blend) {
 }
 
 void SdlCanvas::copy(const Texture& texture, const Rect& pixels, Blend blend) {
+  set_sampling(texture, pixels.size() == texture.size ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   add_quad(corners_of(pixels), {0, 0, 1, 1}, opaque_white);
   submit(texture.handle.get(), blend);
 }

@@ -65,6 +65,8 @@ class SdlCanvas final : public Canvas {
   void clear(SDL_Color colour);
   void add_cell(const TextureLevel& level, const AtlasCell& cell, const Rect& part,
                 const Transform& transform, SDL_Color colour);
+  bool lies_on_pixels(const AtlasCell& cell, const Transform& transform) const;
+  void set_sampling(const Texture& texture, SDL_ScaleMode mode);
   void add_quad(const std::array<Vec2, 4>& pixels, const Rect& texture_part, SDL_Color colour);
   void submit(SDL_Texture* texture, Blend blend);
   void copy(const Texture& texture, const Rect& pixels, Blend blend);

@@ -37,5 +37,12 @@ TEST(Packing, KeepsEveryPixelInItsPlaceAcrossPagesAndThroughTheFile) {
   EXPECT_THROW(decode_atlas(file.substr(0, file.size() - 1)), std::runtime_error);
 }
 
+TEST(Packing, MarksTheCornersThatNoInkReaches) {
+  Picture picture(100, 60);
+  for (auto [x, y] : {std::pair{0, 0}, {99, 40}, {20, 59}, {95, 59}}) picture.at(x, y) = 0x01000000;
+  const AtlasLevel level = pack({&picture, 1}, {0, 0, 100, 60}, 1);
+  EXPECT_EQ(level.cells[0].clear_corners, (std::array{0, 39, 0, 19}));
+}
+
 }  // namespace
 }  // namespace tessaryn::bake

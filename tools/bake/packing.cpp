@@ -8,6 +8,8 @@ namespace {
 
 // Where two shapes abut, their soft edges leave a trace of transparency that nobody meant.
 constexpr int as_good_as_opaque = 250;
+// A smaller cut saves less than its extra triangle costs.
+constexpr int least_corner_cut = 16;
 
 // The part of a picture that is kept, and its place with the padding around it.
 struct Cutting {
@@ -32,6 +34,23 @@ Cutting trimmed(const Picture& picture, std::size_t index) {
     }
   }
   return {index, left, top, right - left, bottom - top};
+}
+
+std::array<int, 4> clear_corners(const Picture& picture, const Cutting& cutting) {
+  std::array<int, 4> cuts;
+  cuts.fill(std::min(cutting.width, cutting.height));
+  for (int y = 0; y < cutting.height; ++y) {
+    for (int x = 0; x < cutting.width; ++x) {
+      if (Picture::alpha(picture.at(cutting.left + x, cutting.top + y)) == 0) continue;
+      const int from_right = cutting.width - 1 - x, from_bottom = cutting.height - 1 - y;
+      const std::array distances{x + y, from_right + y, from_right + from_bottom, x + from_bottom};
+      // Filtering spreads a texel by half its width to each side.
+      for (int corner = 0; corner < 4; ++corner) cuts[corner] = std::min(cuts[corner], distances[corner] - 1);
+    }
+  }
+  std::ranges::replace_if(
+      cuts, [](int cut) { return cut < least_corner_cut; }, 0);
+  return cuts;
 }
 
 struct PageSize {
@@ -87,6 +106,7 @@ AtlasCell cell_of(const Picture& picture, const Cutting& cutting, const Rect& bo
   const auto is_opaque = [](std::uint32_t pixel) { return Picture::alpha(pixel) >= as_good_as_opaque; };
   return {.place = Rect::at(bounds.corner() + pair(cutting.left, cutting.top) * texel, size * texel),
           .texels = Rect::at(pair(cutting.x + cell_padding, cutting.y + cell_padding), size),
+          .clear_corners = clear_corners(picture, cutting),
           .page = cutting.page,
           .opaque = std::ranges::all_of(picture.pixels, is_opaque)};
 }

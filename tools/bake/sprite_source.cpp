@@ -17,6 +17,8 @@ namespace {
 
 // The layout factor of the wide screens, which get textures of their own.
 constexpr double small_scale = 0.7;
+// A backdrop fills their room, which is a little larger than that.
+constexpr Vec2 small_backdrop_scale{1920.0 / 2730, 1080.0 / 1536};
 constexpr int ellipse_corners = 20;
 
 void require(bool sound, const char* complaint) {
@@ -98,6 +100,7 @@ void SpriteSource::read_root() {
   frames = svg.attribute("data-frames").as_int(1);
   require(frames >= 1, "data-frames must be 1 or more");
   once_ = svg.attribute("data-once");
+  backdrop_ = svg.attribute("data-backdrop");
   density_ = svg.attribute("data-density").as_double(1);
   require(density_ > 0, "data-density must be above 0");
   alpha_cutoff_ = svg.attribute("data-alpha-cutoff").as_int();
@@ -146,11 +149,12 @@ Picture SpriteSource::draw(int frame, double pixels_per_unit) const {
 
 Atlas SpriteSource::bake() const {
   const double density = std::min(density_, longest_cell_side / std::max(bounds.width(), bounds.height()));
+  const Vec2 shrink = backdrop_ ? small_backdrop_scale : Vec2{small_scale, small_scale};
   std::vector<Picture> full(frames), small(frames);
   in_parallel(frames, [&](std::size_t frame) {
     const Picture& picture = full[frame] = draw(static_cast<int>(frame), density);
-    small[frame] = picture.resized(whole_pixels(picture.width * small_scale),
-                                   whole_pixels(picture.height * small_scale));
+    small[frame] =
+        picture.resized(whole_pixels(picture.width * shrink.x), whole_pixels(picture.height * shrink.y));
   });
   return {pack(full, bounds, 1), pack(small, bounds, small_scale)};
 }

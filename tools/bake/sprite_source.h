@@ -35,6 +35,7 @@ class SpriteSource {
 
   pugi::xml_document document_;
   bool once_ = false;
+  bool backdrop_ = false;
   double density_ = 1;
   int alpha_cutoff_ = 0;
 };
