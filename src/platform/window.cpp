@@ -21,6 +21,12 @@ std::string visible_drivers() {
   return drivers + "KMSDRM";
 }
 
+void start_clearing(SDL_Renderer* renderer) {
+  SDL_RenderClear(renderer);
+  SDL_RenderFlush(renderer);
+  if (const auto flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) flush();
+}
+
 }  // namespace
 
 Window::Window() {
@@ -30,7 +36,11 @@ Window::Window() {
   // With no window manager to honour the request for the full screen, the window's own size must do.
   SDL_Rect display;
   require(SDL_GetDisplayBounds(0, &display) == 0, "there is no display to play on");
-  open(display, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
+  open(display, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN,
+       SDL_RENDERER_PRESENTVSYNC);
+  // Showing waits up to 0.1 s for the window manager. Meanwhile the driver can get its memory ready.
+  start_clearing(renderer());
+  SDL_ShowWindow(handle());
   SDL_StopTextInput();
 }
 
