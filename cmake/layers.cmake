@@ -30,17 +30,18 @@ function(expose_folders target)
   target_include_directories(${target} PUBLIC "${root}")
 endfunction()
 
-# add_layer(<name> FOLDERS <folder>... USES <lower layer>... [OWN_FLAGS])
-# A layer whose libraries bring compiler flags of their own cannot share the precompiled header.
+# add_layer(<name> FOLDERS <folder>... USES <lower layer>... [OWN_FLAGS] [PRECOMPILE <header>])
+# A layer whose libraries bring compiler flags of their own cannot share the precompiled header. Nor does
+# one that adds to it a header that nearly all its files include.
 function(add_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 layer "OWN_FLAGS" "" "FOLDERS;USES")
+  cmake_parse_arguments(PARSE_ARGV 1 layer "OWN_FLAGS" "PRECOMPILE" "FOLDERS;USES")
   list(TRANSFORM layer_FOLDERS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   add_library(${name} STATIC "${PROJECT_BINARY_DIR}/empty.cpp" ${sources})
   expose_folders(${name} ${layer_FOLDERS})
   target_link_libraries(${name} PUBLIC checks ${layer_USES})
-  if(layer_OWN_FLAGS)
-    target_precompile_headers(${name} PRIVATE ${standard_headers})
+  if(layer_OWN_FLAGS OR layer_PRECOMPILE)
+    target_precompile_headers(${name} PRIVATE ${standard_headers} ${layer_PRECOMPILE})
   else()
     target_precompile_headers(${name} REUSE_FROM precompiled)
   endif()
