@@ -19,3 +19,5 @@ foreach(script IN LISTS test_scripts)
   add_test(NAME ${name} COMMAND bash "${script}" "${PROJECT_BINARY_DIR}")
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endforeach()
+# It has only the logo's two and a half seconds to press a key in.
+set_tests_properties(window_test PROPERTIES RUN_SERIAL TRUE)

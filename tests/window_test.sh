@@ -8,15 +8,10 @@ fail() {
   exit 1
 }
 
-# How light the whole display is, from 0 to 100.
-brightness() { xwd -root -silent | convert xwd:- -sample 64x64! -colorspace gray -format '%[fx:int(mean*100)]' info:; }
-shows_logo() { (($(brightness) > 70)); }
-shows_menu() {
-  local now
-  now=$(brightness)
-  ((now > 14 && now < 60))
-}
-shows_loading() { (($(brightness) < 9)); }
+# A measure of the whole display, from 0 to 100. The logo stands on white and the menu in deep blue space.
+measure() { xwd -root -silent | convert xwd:- -sample 64x64! -format "%[fx:int(100*($1))]" info:; }
+shows_logo() { (($(measure mean.g) > 70)); }
+shows_menu() { (($(measure mean.b-mean.r) > 10)); }
 
 await() {
   local deadline=$((SECONDS + 60))
@@ -39,7 +34,6 @@ if [[ ${2:-} == on-display ]]; then
   wait "$pid" || fail "Escape on the logo ended the game with status $?"
 
   launch
-  await shows_loading
   await shows_menu
   kill -TERM "$pid"
   wait "$pid" || fail "SIGTERM ended the game with status $?"

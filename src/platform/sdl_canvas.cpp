@@ -73,7 +73,9 @@ Rim rim_of(const AtlasCell& cell, const Rect& visible) {
 
 // The largest size of the given shape within `room`.
 Vec2 fitted(Vec2 shape, Vec2 room) {
-  return at_least_a_pixel(shape * std::min(room.x / shape.x, room.y / shape.y));
+  const Vec2 size = at_least_a_pixel(shape * std::min(room.x / shape.x, room.y / shape.y));
+  // A bar of a single pixel, as 1366 by 768 would leave, looks like a flaw.
+  return distance(size, room) <= 1 ? room : size;
 }
 
 }  // namespace
