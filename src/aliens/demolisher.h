@@ -14,8 +14,10 @@ class o_alien_bomber : public o_enemy {
 
   Handle<o_base> target;
 
- private:
+ protected:
   void sc_alien_behavior() override { sc_alien_bomber_behavior(); }
+
+ private:
   bool wanders() const override { return !target; }
   void on_step() override;
   void on_overlaps() override;

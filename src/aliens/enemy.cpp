@@ -164,7 +164,7 @@ void o_enemy::hold_course(double new_direction, int steps) {
 }
 
 void o_enemy::sc_enemy_check() {
-  if (hit && every(blink_interval)) tint = tint == colours::white ? hurt_orange : colours::white;
+  if (hit) blink();
   if (life <= 0 && !dead) die();
   if (dead) return fall();
 
@@ -205,6 +205,10 @@ void o_enemy::fall() {
     create<o_smoke>(position + f(Vec2{random().real(-55, 55), random().real(-15, 15)}));
 }
 
+void o_enemy::blink() {
+  if (every(blink_interval)) tint = tint == colours::white ? hurt_orange : colours::white;
+}
+
 void o_enemy::stop_blinking() {
   if (life == 0) return;
   hit = false;
@@ -218,6 +222,7 @@ void o_enemy::on_path_end() {
 }
 
 void o_enemy::on_outside_room() {
+  if (exists<OpenSky>()) return;
   if (position.x < 0) hold_course(0, bounce_hold);
   if (position.x > room_size().x) hold_course(180, bounce_hold);
   const bool far_aside = position.x < -f(side_margin) || position.x > room_size().x + f(side_margin);

@@ -15,6 +15,12 @@ class o_black_hole;
 
 inline constexpr double alien_animation_speed = 0.5;
 
+// While one exists, ships that leave the room are neither turned back nor lost.
+class OpenSky : public GameObject {
+ public:
+  using GameObject::GameObject;
+};
+
 class o_enemy : public Hostile {
  public:
   const AlienKind kind;
@@ -76,6 +82,8 @@ class o_enemy : public Hostile {
   o_base* probe_for_base(std::span<const double> places) const;
   // Takes up its own speed again, as far as the time effects let it.
   void cruise() { speed = timed_speed(); }
+  // One step of the blinking of a hurt ship.
+  void blink();
   void draw_ship(Painter& painter) const;
   void draw_smoke(Painter& painter, Vec2 offset, double size, double turned = 0) const;
 

@@ -154,13 +154,13 @@ void o_laser_help::draw(Painter& painter) const {
   const auto flicker = [&] { return f(painter.random().pick({4, 8})); };
   painter.line(from, position, {.width = flicker(), .colour = colours::red, .alpha = alpha});
   painter.shaded_line(from, position,
-                      {.width = flicker(), .colour = colours::red, .alpha = alpha, .blend = Blend::add},
+                      {.width = flicker(), .colour = colours::red, .alpha = alpha, .blend = glow_blend},
                       far_end_pink);
   painter.sprite(s_laser_glow, from,
                  {.scale = {f(1), distance(from, position) / s_laser_glow.height()},
                   .angle = direction_between(from, position) - 90,
                   .alpha = alpha,
-                  .blend = Blend::add});
+                  .blend = glow_blend});
 }
 
 }  // namespace tessaryn

@@ -50,6 +50,9 @@ class o_laser_help : public o_projectiles {
   bool beam_crosses(const Instance& other) const { return other.crosses(laser->position, position); }
   void burn_line();
 
+ protected:
+  Blend glow_blend = Blend::add;
+
  private:
   void sc_projectile_init() override { sc_laser_help_init(); }
   void sc_projectile_damage(o_enemy& alien) override;

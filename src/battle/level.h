@@ -64,9 +64,11 @@ class o_level : public BattleObject {
   void sc_add_turn();
   o_enemy& sc_create_alien(AlienKind kind);
 
+ protected:
+  void on_step() override;
+
  private:
   void on_create() override;
-  void on_step() override;
 
   void sc_gameover_check();
   void count_step();

@@ -15,8 +15,10 @@ class o_turn_control : public BattleObject {
   // The battle runs, and the pointer is in the sky and clear of everything else that takes a tap.
   bool pointer_calls_shot() const;
 
- private:
+ protected:
   void on_press_anywhere() override;
+
+ private:
   void sc_click_turn();
 };
 

@@ -41,12 +41,12 @@ class o_weapons : public BattleObject {
   void sc_weapon_replace();
 
   void on_create() override;
+  void on_press_anywhere() override;
   void on_step() override;
 
   int step_count = 0;
 
  private:
-  void on_press_anywhere() override;
   void sc_weapon_fire();
   void sc_get_weapon();
   void settle();

@@ -24,9 +24,11 @@ class BoosterHand : public BattleObject {
   void sc_clear_drop() { pressed = dragged = nullptr; }
   void lose(const o_booster& booster);
 
- private:
+ protected:
   void on_press_anywhere() override;
   void on_release_anywhere() override;
+
+ private:
   void on_step() override;
   void park() override { sc_clear_drop(); }
 

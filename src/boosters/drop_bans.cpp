@@ -16,6 +16,10 @@ constexpr bool never_drops(BoosterType type) {
   return type == booster_robot || type == booster_tesla || type == booster_plasma;
 }
 
+const DropPermit* permit_for(const World& world, BoosterType type) {
+  return world.first<DropPermit>([&](const DropPermit& permit) { return permit.type() == type; });
+}
+
 int sc_check_minigun(const World& world) { return world.count<o_minigun>(); }
 int sc_check_homing(const World& world) { return world.count<o_homing>(); }
 int sc_check_laser(const World& world) { return world.count<o_laser>(); }
@@ -30,6 +34,7 @@ int hold_count(const World& world, BoosterType type) {
 }
 
 int in_use(const World& world, BoosterType type) {
+  if (const DropPermit* permit = permit_for(world, type)) return permit->mounted();
   switch (type) {
     case booster_minigun: return sc_check_minigun(world);
     case booster_homing: return sc_check_homing(world);
@@ -41,7 +46,8 @@ int in_use(const World& world, BoosterType type) {
 
 bool sc_ban_check(const World& world, BoosterType type) {
   const BoosterInfo& info = booster_info[type];
-  return never_drops(type) || (info.limited && in_use(world, type) + hold_count(world, type) >= info.cap());
+  if (never_drops(type) && !permit_for(world, type)) return true;
+  return info.limited && in_use(world, type) + hold_count(world, type) >= info.cap();
 }
 
 }  // namespace tessaryn

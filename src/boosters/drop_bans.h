@@ -2,10 +2,17 @@
 // and the boosters that the player holds come to three. Everything here is counted from what exists.
 #pragma once
 
-#include "engine/world.h"
 #include "shell/booster_type.h"
+#include "shell/game_object.h"
 
 namespace tessaryn {
+
+// While one exists, a weapon that otherwise never drops counts as a limited type.
+class DropPermit : public GameObject {
+ public:
+  virtual BoosterType type() const = 0;
+  virtual int mounted() const = 0;
+};
 
 // The type's boosters in the battle: flying in, at rest, dragged or selected.
 int hold_count(const World& world, BoosterType type);

@@ -33,6 +33,18 @@ TEST(ReturnGift, IsGrantedAndSavedOnceOnTheWayToThePrelevelScreen) {
   }
 }
 
+TEST(ReturnGift, RestsAboveTheMiddleInBothNarrowClasses) {
+  for (ScreenShape shape : {ScreenShape::shape_43, ScreenShape::shape_43_m}) {
+    Rig rig;
+    rig.game.layout.screen_shape = shape;
+    rig.enter(Screen::gift);
+    rig.step(60);
+    const auto& panel = rig.the<o_notifications_panel>();
+    EXPECT_TRUE(panel.at_rest());
+    EXPECT_LE(panel.position.y, panel.room_centre().y - panel.f(50));
+  }
+}
+
 TEST(ReturnGift, AHolderWithoutAGiftRemindsOnceAndEndsInTheLoadingRoom) {
   Rig rig({.screen = Screen::main_menu});
   rig.game.create<o_notifications>({});

@@ -32,6 +32,23 @@ TEST(ScreenshotMode, HoldsAPictureOfTheGameUntilTheThirdPress) {
   EXPECT_EQ(rig.canvas.live_images, 0);
 }
 
+TEST(ScaledNarrowClass, EveryScreenCanBeEnteredSteppedAndDrawn) {
+  for (int number = static_cast<int>(Screen::logo); number <= static_cast<int>(Screen::loading); ++number) {
+    const auto screen = static_cast<Screen>(number);
+    Rig rig({.display = display_169_m});
+    rig.game.layout.screen_shape = ScreenShape::shape_43_m;
+    rig.enter(screen);
+    SCOPED_TRACE(rig.game.room().name);
+    EXPECT_EQ(rig.game.room().name, room_name(screen, ScreenShape::shape_43_m));
+    bool shown = false;
+    for (int steps = 0; steps < 400; ++steps) {
+      rig.step();
+      shown |= !rig.frame().sprites.empty() || !rig.canvas.texts.empty();
+    }
+    EXPECT_TRUE(shown);
+  }
+}
+
 TEST(Convertible, TellsAMouseFromAFingerAndADeskFromTheHands) {
   Rig rig;
   const auto& laptop = rig.game.create<Convertible>({});

@@ -31,7 +31,7 @@ bool sc_game_over(Game& game) {
   return high_score;
 }
 
-o_gameover::o_gameover() : GameObject(&s_button) {
+o_gameover::o_gameover() : OpenSky(&s_button) {
   depth = depths::panel - 1;
   animation_speed = 0;
 }

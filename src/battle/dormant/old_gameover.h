@@ -1,7 +1,7 @@
 // The parts of an earlier game over: two buttons that act on the press, and a plain score sheet.
 #pragma once
 
-#include "battle/battle_object.h"
+#include "aliens/enemy.h"
 
 namespace tessaryn {
 
@@ -9,7 +9,7 @@ namespace tessaryn {
 bool sc_game_over(Game& game);
 
 // A button that acts once.
-class o_gameover : public GameObject {
+class o_gameover : public OpenSky {
  protected:
   o_gameover();
 

@@ -45,6 +45,13 @@ class o_pause_stats : public BattleObject {
 
 class o_shop_panel : public PanelCover {};
 
+// A Restart button that keeps out of the shop's sight.
+class OldRestart : public o_restart {
+  void draw(Painter& painter) const override {
+    if (!exists<o_shop_panel>()) o_restart::draw(painter);
+  }
+};
+
 // The way into the shop from a pause; it removes itself.
 class o_pause_shop : public GameObject {
  public:

@@ -1,6 +1,5 @@
 #include "battle/dormant/old_rules.h"
 
-#include "battle/laser.h"
 #include "boosters/capsule.h"
 
 namespace tessaryn {

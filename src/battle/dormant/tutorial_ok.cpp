@@ -2,7 +2,6 @@
 
 #include "assets/fonts.h"
 #include "assets/sprites/panels.h"
-#include "battle/panels/panel_buttons.h"
 #include "battle/pause.h"
 #include "screens/menu/buttons.h"
 #include "shell/transitions.h"
@@ -12,7 +11,18 @@ namespace {
 
 constexpr double music_return_ms = 200;
 constexpr double menu_sinking_speed = 50;
+constexpr Vec2 resume_icon_offset{10, 0};
 constexpr Colour label_colour{117, 225, 0};
+
+void acknowledge(const GameObject& button) {
+  button.audio().fade_music(1, music_return_ms);
+  button.sc_sound(sd_button_click);
+}
+
+void close_settings(const GameObject& button) {
+  for (o_pause_menu& panel : button.all<o_pause_menu>()) panel.sink(button.f(menu_sinking_speed));
+  for (o_settings& opener : button.all<o_settings>()) opener.transition = false;
+}
 
 }  // namespace
 
@@ -23,23 +33,16 @@ bool o_tutorial_ok::enabled() const { return !moving() && !exists<o_transition_h
 bool o_tutorial_ok::can_act() const { return enabled() && !exists<PanelCover>(); }
 
 void o_tutorial_ok::act() {
-  acknowledge();
+  acknowledge(*this);
   sc_sound(sd_ui_panel_loop);
-  if (game().screen() != Screen::main_menu) return resume_battle();
-
-  for (o_pause_menu& panel : all<o_pause_menu>()) panel.sink(f(menu_sinking_speed));
-  for (o_settings& button : all<o_settings>()) button.transition = false;
+  if (game().screen() == Screen::main_menu) close_settings(*this);
+  else resume_battle();
 }
 
 void o_tutorial_ok::on_step() {
   if (!enabled() || !input().take(Key::back)) return;
-  acknowledge();
+  acknowledge(*this);
   resume_battle();
-}
-
-void o_tutorial_ok::acknowledge() {
-  audio().fade_music(1, music_return_ms);
-  sc_sound(sd_button_click);
 }
 
 void o_tutorial_ok::resume_battle() {
@@ -52,6 +55,14 @@ void o_tutorial_ok::draw(Painter& painter) const {
   draw_self(painter);
   painter.text(f_level_ipad, "Ok", position,
                {.align = align::centre, .scale = scale, .colour = label_colour});
+}
+
+MenuResume::MenuResume() : BattleButton(s_button, s_pause_resume, resume_icon_offset) {}
+
+void MenuResume::act() {
+  acknowledge(*this);
+  sc_sound(sd_ui_panel_loop);
+  close_settings(*this);
 }
 
 }  // namespace tessaryn

@@ -1,7 +1,8 @@
-// An "Ok" button that closes a first-sight card, or the main menu's settings.
+// An "Ok" button that closes a first-sight card or the main menu's settings, and a Resume button for those
+// settings.
 #pragma once
 
-#include "shell/panel.h"
+#include "battle/panels/panel_buttons.h"
 
 namespace tessaryn {
 
@@ -16,8 +17,15 @@ class o_tutorial_ok : public PanelButton {
   void on_step() override;
   void draw(Painter& painter) const override;
 
-  void acknowledge();
   void resume_battle();
+};
+
+class MenuResume : public BattleButton {
+ public:
+  MenuResume();
+
+ private:
+  void act() override;
 };
 
 }  // namespace tessaryn

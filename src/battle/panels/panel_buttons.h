@@ -9,7 +9,7 @@ namespace tessaryn {
 void sc_retry(const Instance& caller);
 void sc_home(const Instance& caller);
 
-// A box over a panel; while one is open the panel's buttons do not act.
+// A box over a panel; while one is open, only the panel's Home and Tips buttons act.
 class PanelCover : public GameObject {
  public:
   using GameObject::GameObject;
@@ -57,6 +57,7 @@ class o_pause_tips : public BattleButton {
   o_pause_tips();
 
  private:
+  bool can_act() const override { return !moving(); }
   void act() override;
 };
 
@@ -65,6 +66,7 @@ class o_pause_home : public BattleButton {
   o_pause_home();
 
  private:
+  bool can_act() const override { return !moving(); }
   void act() override;
 };
 

@@ -1,8 +1,6 @@
 #include "boosters/dormant/booster_routines.h"
 
 #include "assets/sprites/boosters.h"
-#include "battle/lightning.h"
-#include "battle/plasma_cannon.h"
 #include "boosters/booster_hand.h"
 #include "boosters/booster_place.h"
 #include "boosters/drop_bans.h"
@@ -44,10 +42,6 @@ void sc_booster_keypress(o_booster& booster) {
   hand.sc_booster_deactivate();
   if (!was_selected && booster.available && !booster.sucked && !booster.paused()) hand.tap(booster);
 }
-
-int sc_check_tesla(const World& world) { return world.count<o_tesla>(); }
-
-int sc_check_plasma(const World& world) { return world.count<o_plasma>(); }
 
 int sc_black_hole_check(const World& world) { return in_use(world, BoosterType::booster_black_hole); }
 

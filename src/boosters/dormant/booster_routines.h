@@ -26,9 +26,7 @@ void sc_booster_fuel(o_booster& booster);
 // Uses a booster without the pointer; for the selected type it ends the selection.
 void sc_booster_keypress(o_booster& booster);
 
-// How many are at work. The first two would matter only if those weapons could drop.
-int sc_check_tesla(const World& world);
-int sc_check_plasma(const World& world);
+// How many are open.
 int sc_black_hole_check(const World& world);
 
 }  // namespace tessaryn

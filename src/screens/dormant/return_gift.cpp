@@ -7,6 +7,8 @@ namespace tessaryn {
 namespace {
 
 constexpr double days_to_reminder = 7;
+// From the middle of the room.
+constexpr double narrow_rest_line = -50;
 
 }  // namespace
 
@@ -34,6 +36,10 @@ Screen o_notifications::next_stop(Screen destination) {
   if (return_reward) return Screen::gift;
   destroy();
   return destination;
+}
+
+double o_notifications_panel::rest_line() const {
+  return layout().wide() ? BoosterPanel::rest_line() : room_centre().y + f(narrow_rest_line);
 }
 
 void o_notifications_panel::on_create() {

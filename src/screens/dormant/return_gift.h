@@ -26,6 +26,7 @@ class o_notifications_panel : public BoosterPanel {
   void grant_gift();
 
  private:
+  double rest_line() const override;
   void on_create() override;
   void on_sunk() override;
   void draw(Painter& painter) const override;
