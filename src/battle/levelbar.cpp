@@ -4,6 +4,7 @@
 #include "assets/sprites/battle.h"
 #include "assets/sprites/currency.h"
 #include "battle/level.h"
+#include "ui/fitted_text.h"
 
 namespace tessaryn {
 namespace {
@@ -89,14 +90,14 @@ void o_levelbar::draw_counters(Painter& painter) const {
   painter.sprite(s_plasma_cost_ipad, gem, {.scale = f(content_scale), .alpha = fade_value});
   painter.sprite(s_plasma_cost_ipad, gem, {.scale = f(0.65), .alpha = plasma_glow.value()});
 
-  const auto write = [&](const Font& font, const std::string& text, double x, Colour colour) {
-    painter.text(font, text, position + f(x, 0),
-                 {.align = align::left, .scale = f(content_scale), .colour = colour, .alpha = fade_value});
+  const auto write = [&](const Font& font, const std::string& text, double x, double room, Colour colour) {
+    draw_fitted(painter, font, text, position + f(x, 0), f(room),
+                {.align = align::left, .scale = f(content_scale), .colour = colour, .alpha = fade_value});
   };
-  write(f_prelevel_coins_ipad, number_text(coin_count), -485, balance_colour);
-  write(f_prelevel_coins_ipad, number_text(plasma_count), -275, balance_colour);
-  write(f_level_ipad, "Score: " + number_text(score), -180, label_colour);
-  write(f_level_ipad, "Level: " + number_text(level), 290, label_colour);
+  write(f_prelevel_coins_ipad, number_text(coin_count), -485, 126, balance_colour);
+  write(f_prelevel_coins_ipad, number_text(plasma_count), -275, 68, balance_colour);
+  write(f_level_ipad, "Score: " + number_text(score), -180, 440, label_colour);
+  write(f_level_ipad, "Level: " + number_text(level), 290, 256, label_colour);
 }
 
 void o_levelbar::draw_multiplier(Painter& painter) const {
