@@ -1,6 +1,5 @@
 #include "aliens/dormant/missile_trail.h"
 
-#include "assets/sprites/battle.h"
 #include "battle/level.h"
 
 namespace tessaryn {
@@ -12,22 +11,13 @@ constexpr double fade_in_rate = 0.05;
 
 }  // namespace
 
-o_rocket_effect_hostile::o_rocket_effect_hostile(Flyer& missile)
-    : BattleObject(&s_rocket_effect), followed(missile) {}
-
 void o_rocket_effect_hostile::on_create() {
   scale = f(0.8);
   keep_time();
 }
 
-void o_rocket_effect_hostile::on_step() {
-  if (!followed || followed->sucked) return destroy();
-  position = followed->position;
-  angle = followed->angle;
-  scale = followed->scale;
-  tint = followed->tint;
-  depth = followed->depth + 1;
-  opacity = followed->pulled ? approach(opacity, 0, fade_out_rate) : approach(opacity, 1, fade_in_rate);
+void o_rocket_effect_hostile::burn(const Flyer& flyer) {
+  opacity = flyer.pulled ? approach(opacity, 0, fade_out_rate) : approach(opacity, 1, fade_in_rate);
   keep_time();
 }
 

@@ -1,21 +1,19 @@
 // An engine flame as an object of its own, which follows an enemy missile. Missiles draw their own flames.
 #pragma once
 
-#include "battle/flyer.h"
+#include "battle/dormant/trail.h"
 
 namespace tessaryn {
 
-class o_rocket_effect_hostile : public BattleObject {
+class o_rocket_effect_hostile : public Trail {
  public:
-  explicit o_rocket_effect_hostile(Flyer& missile);
+  explicit o_rocket_effect_hostile(Flyer& missile) : Trail(missile) {}
 
  private:
   void on_create() override;
-  void on_step() override;
+  void burn(const Flyer& flyer) override;
 
   void keep_time();
-
-  Handle<Flyer> followed;
 };
 
 }  // namespace tessaryn

@@ -15,24 +15,15 @@ constexpr double flash_fade_rate = 0.25;
 
 }  // namespace
 
-o_rocket_effect_friendly::o_rocket_effect_friendly(Flyer& flyer)
-    : BattleObject(&s_rocket_effect), followed(flyer) {}
-
-void o_rocket_effect_friendly::on_step() {
-  if (!followed || followed->sucked) return destroy();
-  position = followed->position + (followed->is<o_powerup>() ? f(below_capsule) : Vec2{});
-  angle = followed->angle;
-  tint = followed->tint;
-  depth = followed->depth + 1;
-
-  scale = followed->scale;
-  if (same(followed->speed, f(straining_speed))) {
+void o_rocket_effect_friendly::burn(const Flyer& flyer) {
+  if (flyer.is<o_powerup>()) position += f(below_capsule);
+  if (same(flyer.speed, f(straining_speed))) {
     if (below(scale.x, f(straining_scale))) scale += f(swell_rate);
   } else if (above(scale.x, f(1))) {
     scale -= f(swell_rate);
   }
 
-  opacity = approach(opacity, followed->pulled ? 0 : 1, fade_rate);
+  opacity = approach(opacity, flyer.pulled ? 0 : 1, fade_rate);
   if (!paused()) alpha = approach(alpha, 0, flash_fade_rate);
 }
 
