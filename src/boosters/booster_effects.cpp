@@ -29,12 +29,14 @@ constexpr double repair_points = 30;
 constexpr double ammo_units = 5;
 constexpr int new_weapon_ammo = 7;
 
+// A wreck is the Repair Robot's work: queued repair would raise it from the ground, and its gun stays empty.
 void sc_booster_repair(o_base& base) {
-  base.sc_repair_effect(to_int(repair_points + upgrade_bonus(base, booster_repair)));
+  if (base.life > 0) base.sc_repair_effect(to_int(repair_points + upgrade_bonus(base, booster_repair)));
   sc_booster_text(base, booster_repair);
 }
 
 void sc_booster_ammo(const o_base& base) {
+  if (base.life == 0) return;
   base.weapon().supply(ammo_units + upgrade_bonus(base, booster_ammo));
   sc_booster_text(base, booster_ammo);
   base.sc_sound(sd_pickup);

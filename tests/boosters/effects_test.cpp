@@ -6,6 +6,7 @@
 #include "boosters/black_hole.h"
 #include "boosters/booster_effects.h"
 #include "boosters/booster_rig.h"
+#include "boosters/booster_text.h"
 #include "boosters/capsule.h"
 #include "boosters/cooldown.h"
 #include "boosters/robot.h"
@@ -99,6 +100,17 @@ TEST(Effects, RepairAddsUpButNeverPastFullLife) {
     apply(rig, booster_repair);
     EXPECT_EQ(rig.base().life + rig.base().life_plus, after);
   }
+}
+
+TEST(Effects, AWreckTakesNeitherRepairNorAmmunitionButTheRepairIsAnnounced) {
+  BoosterRig rig;
+  rig.wreck(Place::middle);
+  apply(rig, booster_repair);
+  EXPECT_TRUE(rig.game.exists<o_booster_text>());
+  apply(rig, booster_ammo);
+  rig.step(100);
+  EXPECT_EQ(rig.base().life, 0);
+  EXPECT_EQ(rig.weapon().ammo, 20);
 }
 
 TEST(Effects, ANewWeaponTakesOverTheOldOnesAmmunitionAndSevenMore) {
