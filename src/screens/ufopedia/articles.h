@@ -18,7 +18,7 @@ extern const std::array<Article, total_aliens> articles;
 // For a kind that has not been met.
 inline constexpr std::string_view unknown_name = "???";
 inline constexpr std::string_view unknown_description =
-    "You have not seen this alien yet.#"
-    "Try to guess it from its outline!";
+    "You haven't set your eyes on this#"
+    "alien form yet. What might it be?";
 
 }  // namespace tessaryn
