@@ -55,10 +55,13 @@ void BoosterHand::lose(const o_booster& booster) {
   if (active_booster.is(booster)) sc_booster_deactivate();
 }
 
-o_booster* BoosterHand::booster_at(Vec2 point, double margin) const {
+// A new booster may be caught at once, though it follows the finger only once it is ready; one that a black
+// hole has just torn away must first be ready again.
+o_booster* BoosterHand::booster_at(Vec2 point, double margin, bool pressing) const {
   o_booster* best = nullptr;
   for (o_booster& booster : all<o_booster>()) {
-    if (booster.sucked || !booster.available || booster.box_distance(point) > margin) continue;
+    const bool ready = booster.available || (pressing && !booster.pulled);
+    if (booster.sucked || !ready || booster.box_distance(point) > margin) continue;
     if (!best || distance(booster.position, point) < distance(best->position, point)) best = &booster;
   }
   return best;
@@ -84,12 +87,12 @@ void BoosterHand::track_press() {
   if (!pointer.held || occupied_mouse() || active_booster) return;
   const bool precise = world().ports.device.operating_system() == OperatingSystem::windows;
   const double radius = precise ? 0 : f(press_radius);
-  if (!pressed) pressed = booster_at(pointer.position, radius);
+  if (!pressed) pressed = booster_at(pointer.position, radius, true);
   else if (pressed->box_distance(pointer.position) > radius) dragged = pressed;
 }
 
 void BoosterHand::follow_pointer() const {
-  if (!dragged) return;
+  if (!dragged || !dragged->available) return;
   dragged->position = input().pointer().position + f(carry_offset);
   dragged->speed = 0;
 }

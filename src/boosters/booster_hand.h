@@ -39,8 +39,8 @@ class BoosterHand : public BattleObject {
   void sc_booster_set_click(o_booster& booster) { active_booster = booster; }
   void sc_booster_destroy(Vec2 point);
 
-  // The usable booster nearest to a point, among those within `margin` of it.
-  o_booster* booster_at(Vec2 point, double margin) const;
+  // The booster nearest to a point, among those within `margin` of it that the finger may take.
+  o_booster* booster_at(Vec2 point, double margin, bool pressing = false) const;
   // After the back key the battle runs while the panel still sinks across the bar.
   bool panel_in_sight() const;
   bool occupied_mouse() const { return dragged || release.running(); }

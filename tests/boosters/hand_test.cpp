@@ -118,6 +118,23 @@ TEST(Hand, ADragAlongTheBarKeepsItsBoosterAndAFlickStillDropsIt) {
   EXPECT_EQ(rig.slot(2).stack(), 1);
 }
 
+TEST(Hand, ANewBoosterIsCaughtAtOnceAndHangsUntilItIsReadyToFollow) {
+  BoosterRig rig;
+  o_booster& booster = rig.game.create<o_booster>({700, 900}, booster_ammo);
+  rig.press(booster.position);
+  rig.move({700, 700});
+  ASSERT_TRUE(rig.hand().dragged.is(booster));
+  const Vec2 caught_at = booster.position;
+  rig.step(3);
+  EXPECT_EQ(booster.position, caught_at);
+
+  rig.step(5);
+  rig.move({600, 700});
+  EXPECT_EQ(booster.position, (Vec2{600, 702}));
+  rig.release({600, 700});
+  EXPECT_GT(rig.step_until([&] { return !booster.flying; }), 0);
+}
+
 TEST(Hand, APauseEndsADragAndTheHandIsFreeAfterwards) {
   BoosterRig rig({{booster_ammo, 1}});
   rig.press(rig.slot(0).position);
