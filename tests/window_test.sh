@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the real game in a real window, on an X server of its own.
+# Runs the real game in a real window, on an X server of its own, and without a display or one of its assets.
 set -euo pipefail
 game=$(realpath "$1/tessaryn")
 
@@ -21,6 +21,12 @@ await() {
   done
 }
 
+# Milliseconds, in any locale.
+now() {
+  local micro=${EPOCHREALTIME//[.,]/}
+  echo $((micro / 1000))
+}
+
 launch() {
   (cd / && exec "$game") &
   pid=$!
@@ -34,7 +40,11 @@ if [[ ${2:-} == on-display ]]; then
   wait "$pid" || fail "Escape on the logo ended the game with status $?"
 
   launch
+  logo_seen=$(now)
   await shows_menu
+  # The logo stays for 170 steps and the loading room for 55, which at 60 steps a second is 3.75 s.
+  elapsed=$(($(now) - logo_seen))
+  ((elapsed > 3400 && elapsed < 5000)) || fail "The main menu came $elapsed ms after the logo"
   kill -TERM "$pid"
   wait "$pid" || fail "SIGTERM ended the game with status $?"
   exit
@@ -51,3 +61,17 @@ done
 
 if complaint=$(env -u DISPLAY timeout 20 "$game" 2>&1); then fail "The game ran without a display"; fi
 [[ $complaint == *display* ]] || fail "Unclear complaint without a display: $complaint"
+(($(wc -l <<<"$complaint") == 1)) || fail "More than one line without a display: $complaint"
+
+# A build that has lost one of its baked files names it before it looks for a display.
+baked=$(sed -n 's/^TESSARYN_BAKED_DIR:PATH=//p' "$1/CMakeCache.txt")
+copy=$(mktemp -d)
+trap 'rm -rf "$XDG_DATA_HOME" "$copy"' EXIT
+mkdir "$copy/bin"
+cp "$game" "$copy/bin/"
+copied_baked=$(realpath -m "$copy/bin/$(realpath --relative-to="$1" "$baked")")
+cp -rs "$baked" "$copied_baked"
+lost=$(grep -m1 '\.wav$' "$baked/manifest.txt")
+rm "$copied_baked/$lost"
+if complaint=$(env -u DISPLAY timeout 20 "$copy/bin/tessaryn" 2>&1); then fail "The game ran without $lost"; fi
+[[ $complaint == *"$lost"*missing* && $(wc -l <<<"$complaint") == 1 ]] || fail "Unclear complaint: $complaint"
