@@ -30,9 +30,13 @@ TEST(Transitions, TheStoryIsToldOnlyOnTheFirstPlay) {
 }
 
 TEST(Transitions, TheLoadingRoomKeepsItsScheduleAndCountsItsDots) {
-  for (auto [destination, ready] :
-       {std::pair{Screen::prelevel, 60}, {Screen::level, 75}, {Screen::ufopedia, 35}}) {
+  for (auto [destination, ready] : {std::pair{Screen::prelevel, 60},
+                                    {Screen::level, 75},
+                                    {Screen::ufopedia, 35},
+                                    {Screen::main_menu, 75}}) {
     Rig rig;
+    // The first visit of the main menu, right after the logo, has a schedule of its own.
+    rig.game.passed_logo = true;
     rig.game.sc_load(destination);
     rig.step(1 + 5);
     EXPECT_TRUE(rig.frame().drawn("Loading."));
