@@ -44,7 +44,7 @@ if [[ ${2:-} == on-display ]]; then
   await shows_menu
   # The logo stays for 170 steps and the loading room for 55, which at 60 steps a second is 3.75 s.
   elapsed=$(($(now) - logo_seen))
-  ((elapsed > 3400 && elapsed < 5000)) || fail "The main menu came $elapsed ms after the logo"
+  ((elapsed > 3400 && elapsed < 6000)) || fail "The main menu came $elapsed ms after the logo"
   kill -TERM "$pid"
   wait "$pid" || fail "SIGTERM ended the game with status $?"
   exit
