@@ -17,6 +17,11 @@ struct BottomEnd {
   double knob_y;
 };
 
+struct ListEnds {
+  BottomEnd full;
+  BottomEnd scaled;  // in the 0.7 layout
+};
+
 class o_shop_panel_ipad : public GameObject {
  public:
   const ScrollingList& list() const { return *scrolling; }

@@ -22,15 +22,17 @@ constexpr std::array upgrade_rows{booster_repair, booster_ammo,       booster_sl
                                   booster_robot,  booster_black_hole, booster_minigun, booster_homing,
                                   booster_laser,  booster_tesla,      booster_plasma};
 
-constexpr EndClamp sc_check_drag_currency{.length = 200, .travel = 172};
-constexpr EndClamp sc_check_drag_boosters{.length = 2056, .travel = 1826.65};
-constexpr EndClamp sc_check_drag_weapons{.length = 594, .travel = 528};
-constexpr EndClamp sc_check_drag_upgrades{.length = 3524, .travel = 3130.88};
+// Each list at its bottom end, at full resolution and in the 0.7 layout, whose figures are its own and not
+// the others scaled. The Currency tab's figures are those of its first tile and button, as all move alike.
+constexpr ListEnds currency_end{{172, 436, 556, 1082}, {119.04, 306.56, 390.94, 760.78}};
+constexpr ListEnds boosters_end{{1826.65, 564, 1028, 1082}, {1284.36, 396.56, 722.81, 760.78}};
+constexpr ListEnds weapons_end{{528, 564, 1028, 1082}, {369.87, 395.09, 720.13, 757.96}};
+constexpr ListEnds upgrades_end{{3130.88, 564, 1028, 1082}, {2193.24, 395.09, 720.13, 757.96}};
 
-constexpr Design currency_tab{"Currency", &s_shop_tab_corner_ipad, 4, sc_check_drag_currency};
-constexpr Design boosters_tab{"Boosters", &s_shop_tab_middle_ipad, 1, sc_check_drag_boosters, booster_rows};
-constexpr Design weapons_tab{"Weapons", &s_shop_tab_middle_ipad, -1, sc_check_drag_weapons, weapon_rows};
-constexpr Design upgrades_tab{"Upgrades",   &s_shop_tab_corner_ipad, -4, sc_check_drag_upgrades,
+constexpr Design currency_tab{"Currency", &s_shop_tab_corner_ipad, 4, 200, currency_end};
+constexpr Design boosters_tab{"Boosters", &s_shop_tab_middle_ipad, 1, 2056, boosters_end, booster_rows};
+constexpr Design weapons_tab{"Weapons", &s_shop_tab_middle_ipad, -1, 594, weapons_end, weapon_rows};
+constexpr Design upgrades_tab{"Upgrades",   &s_shop_tab_corner_ipad, -4, 3524, upgrades_end,
                               upgrade_rows, Offer::upgrade};
 
 // In the list.
@@ -57,7 +59,8 @@ void o_parent_tabs_ipad::select() {
 
 void o_parent_tabs_ipad::show() {
   for (o_parent_tabs_ipad& tab : all<o_parent_tabs_ipad>()) tab.active = &tab == this;
-  first<o_shop_panel_ipad>()->start_list(design.end_clamp);
+  // The list stops where its rows stand at the bottom end, so that it comes back to the top in one piece.
+  first<o_shop_panel_ipad>()->start_list({design.list_length, bottom_end().shift / layout().factor()});
   fill_list();
 }
 
@@ -80,21 +83,17 @@ void o_shop_tab_corner_ipad::fill_list() const {
   }
 }
 
-void o_parent_tabs_ipad::put_at_end(const BottomEnd& full, const BottomEnd& scaled) const {
-  first<o_shop_panel_ipad>()->put_at_end(layout().full_resolution() ? full : scaled);
+const BottomEnd& o_parent_tabs_ipad::bottom_end() const {
+  return layout().full_resolution() ? design.ends.full : design.ends.scaled;
 }
 
-void o_shop_tab_middle_left_ipad::sc_set_y_booster() const {
-  put_at_end({1826.65, 564, 1028, 1082}, {1284.36, 396.56, 722.81, 760.78});
-}
+void o_parent_tabs_ipad::put_at_end() const { first<o_shop_panel_ipad>()->put_at_end(bottom_end()); }
 
-void o_shop_tab_middle_right_ipad::sc_set_y_weapons() const {
-  put_at_end({528, 564, 1028, 1082}, {369.87, 395.09, 720.13, 757.96});
-}
+void o_shop_tab_middle_left_ipad::sc_set_y_booster() const { put_at_end(); }
 
-void o_shop_tab_corner_right_ipad::sc_set_y_upgrades() const {
-  put_at_end({3130.88, 564, 1028, 1082}, {2193.24, 395.09, 720.13, 757.96});
-}
+void o_shop_tab_middle_right_ipad::sc_set_y_weapons() const { put_at_end(); }
+
+void o_shop_tab_corner_right_ipad::sc_set_y_upgrades() const { put_at_end(); }
 
 void o_parent_tabs_ipad::draw(Painter& painter) const {
   if (!active) {

@@ -14,7 +14,8 @@ class o_parent_tabs_ipad : public GameObject {
     std::string_view label;
     const Sprite* sprite;
     double label_angle;  // negative on the right half, whose sprites are mirrored
-    EndClamp end_clamp;
+    double list_length;  // what the list moves while the knob runs the whole track
+    ListEnds ends;
     std::span<const BoosterType> rows;
     Offer offer = Offer::unit;
   };
@@ -31,12 +32,13 @@ class o_parent_tabs_ipad : public GameObject {
  protected:
   explicit o_parent_tabs_ipad(const Design& tab_design) : GameObject(tab_design.sprite), design(tab_design) {}
   virtual void fill_list() const;
-  void put_at_end(const BottomEnd& full, const BottomEnd& scaled) const;
+  void put_at_end() const;
 
  private:
   void on_create() override;
   void on_press() override { select(); }
   void draw(Painter& painter) const override;
+  const BottomEnd& bottom_end() const;
 
   const Design& design;
 };

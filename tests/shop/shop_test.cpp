@@ -176,19 +176,23 @@ TEST(Shop, AVideoIsPaidOnceWhateverIsOpenWhenItEnds) {
   }
 }
 
+// `travel` at full resolution and in the 0.7 layout, whose figures are its own.
 template <class Tab>
-void expect_both_ends(Shopper& player, double travel) {
+void expect_both_ends(Shopper& player, double full_travel, double scaled_travel) {
   player.visit<Tab>();
   const ScrollingList& list = player.list();
   const Vec2 top = list.knob_position() + player.game.layout.f(0, 10);
   const Vec2 bottom = top + player.game.layout.f(0, 690);
   const Vec2 middle = list.window().centre();
   const Vec2 flick = player.game.layout.f(0, 300);
-  const double end = player.game.layout.f(travel);
+  const double end = player.game.layout.full_resolution() ? full_travel : scaled_travel;
+  const o_parent_tab_boosters& first = *player.game.first<o_parent_tab_boosters>();
 
   EXPECT_EQ(list.scrolled(), 0);
   player.drag(top, bottom);
   EXPECT_EQ(list.scrolled(), end);
+  // Where the list has it, or it would jump on the way back to the top.
+  EXPECT_NEAR(first.position.y, list.place(first.start).y, 1e-9);
   player.drag(bottom, top);
   EXPECT_EQ(list.scrolled(), 0);
   for (int way : {1, -1, 1}) {
@@ -200,10 +204,10 @@ void expect_both_ends(Shopper& player, double travel) {
 TEST(Shop, EveryListReachesBothEndsByKnobAndByFinger) {
   for (Vec2 display : every_display) {
     Shopper player({}, display);
-    expect_both_ends<CurrencyTab>(player, 172);
-    expect_both_ends<BoostersTab>(player, 1826.65);
-    expect_both_ends<WeaponsTab>(player, 528);
-    expect_both_ends<UpgradesTab>(player, 3130.88);
+    expect_both_ends<CurrencyTab>(player, 172, 119.04);
+    expect_both_ends<BoostersTab>(player, 1826.65, 1284.36);
+    expect_both_ends<WeaponsTab>(player, 528, 369.87);
+    expect_both_ends<UpgradesTab>(player, 3130.88, 2193.24);
   }
 }
 
