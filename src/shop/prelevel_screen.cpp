@@ -39,11 +39,12 @@ void o_prelevel_title_ipad::on_create() {
   sprite = &s_prelevel_select;
   scale = f(1);
   depth = loadout_depth;
+  resting_y = position.y;
   position.y -= f(title_drop);
 }
 
 void o_prelevel_title_ipad::on_step() {
-  if (below(position.y, f(title_drop))) position.y += f(1);
+  if (below(position.y, resting_y)) position.y += f(1);
   else audio().stop(sd_ui_panel_loop);
 }
 

@@ -12,10 +12,13 @@ inline constexpr int settling_steps = 10;
 bool prelevel_listens(const Game& game);
 void open_shop(Game& game);
 
+// It drops into its place as the screen opens.
 class o_prelevel_title_ipad : public GameObject {
   void on_create() override;
   void on_step() override;
   void draw(Painter& painter) const override;
+
+  double resting_y = 0;
 };
 
 // Darkens the screen under the shop.

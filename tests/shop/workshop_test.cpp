@@ -1,5 +1,6 @@
 #include "shop/workshop.h"
 
+#include "shop/prelevel_screen.h"
 #include "shop/robots.h"
 #include "shop/shopper.h"
 
@@ -45,6 +46,19 @@ TEST(Workshop, TheWelderComesBackToHisPoseAndHisSparksDie) {
   rig.step(19 + 200 + 9 * (19 + 120 + 19 + 200));
   EXPECT_NEAR(distance(arm.position, home), 0, tolerance);
   EXPECT_FALSE(rig.game.exists<o_spark>());
+}
+
+TEST(Workshop, TheTitleDropsIntoItsPlaceAndStaysThere) {
+  for (Vec2 display : every_display) {
+    Rig rig({.screen = Screen::prelevel, .display = display});
+    const Vec2& title = rig.the<o_prelevel_title_ipad>().position;
+    const double first = title.y;
+    rig.step(16);
+    const double rest = title.y;
+    EXPECT_NEAR(rest - first, rig.game.layout.f(16), tolerance);
+    rig.step(50);
+    EXPECT_EQ(title.y, rest);
+  }
 }
 
 }  // namespace
