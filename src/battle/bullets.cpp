@@ -56,9 +56,12 @@ void o_bullet_turret::sc_bullet_turret_behavior() {
   if (const o_black_hole* hole = covering<o_black_hole>(position)) {
     tumble();
     if (hole->swallows(position)) destroy();
-  } else if (target && !sucked) {
-    direction = direction_to(target->position);
+  } else if (!sucked) {
+    // Once its missile is gone it flies on as it was going.
+    if (target) direction = direction_to(target->position);
     if (exists<o_black_hole>()) face_direction();
+  } else if (!exists<o_black_hole>()) {
+    face_direction();
   }
 }
 

@@ -240,6 +240,23 @@ TEST(TurretBullet, HuntsItsMissileThroughShips) {
   EXPECT_EQ(scout.life, 1);
 }
 
+// In a black hole's pull it keeps pointing along its flight, whether its missile is still there or not.
+TEST(TurretBullet, InAPullItSpinsNoFurtherOnceItsMissileIsGone) {
+  Range<o_rockets> range;
+  sc_black_hole(range.level());
+  const Handle missile(range.missile(300, 900));
+  auto& bullet =
+      range.game.create<o_bullet_turret>(range.the<o_black_hole>().position + Vec2{400, 0}, *missile);
+  bullet.launch(90, 0);
+  range.step(3);
+  ASSERT_TRUE(bullet.pulled);
+  missile->destroy();
+  const double heading = bullet.direction;
+  range.step(3);
+  EXPECT_DOUBLE_EQ(bullet.direction, heading);
+  EXPECT_DOUBLE_EQ(bullet.angle, heading - 90 - 12);
+}
+
 TEST(PlasmaCannon, TheBlastDrainsEveryShipInItButTheVaultKeeper) {
   Range<o_plasma> range;
   const o_enemy& keeper = range.ship(alien_bonus, 0, 700);
