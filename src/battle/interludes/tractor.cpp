@@ -17,6 +17,11 @@ constexpr double last_aiming_frame = 5;
 constexpr Vec2 muzzle{-68, -119};
 
 constexpr double shell_speed = 40;
+// Over the saucer: where the shell is aimed as it leaves a gun facing left or right, and where it homes.
+constexpr double aim_facing_left = 20;
+constexpr double aim_facing_right = 10;
+constexpr double homing_height = 10;
+constexpr double pointing_height = 40;
 constexpr double shell_reach = 5;
 constexpr double blast_scale = 0.3;
 
@@ -64,7 +69,7 @@ void o_driver::on_step() {
 }
 
 void o_driver::fire_at(o_abductor& saucer) {
-  create<o_shell>(transform()(muzzle), saucer);
+  create<o_shell>(transform()(muzzle), saucer, f(mirrored() ? aim_facing_right : aim_facing_left));
   sc_sound(sd_explosion_3);
 }
 
@@ -82,22 +87,23 @@ void o_driver::on_animation_end() {
   }
 }
 
-o_shell::o_shell(o_abductor& target) : Actor(s_shell, depths::cow - 1), saucer(target) {
+o_shell::o_shell(o_abductor& target, double aim_height)
+    : Actor(s_shell, depths::cow - 1), saucer(target), first_aim(aim_height) {
   animation_speed = 1;
 }
 
 // It keeps its full size in every layout.
-void o_shell::on_create() { steer(); }
+void o_shell::on_create() { steer(first_aim); }
 
 void o_shell::on_step() {
-  if (!paused()) steer();
+  if (!paused()) steer(f(homing_height));
 }
 
-void o_shell::steer() {
-  const Vec2 mark = saucer->position + f(0, -10);
+void o_shell::steer(double aim_height) {
+  const Vec2 mark = saucer->position - Vec2{0, aim_height};
   // The last stride is cut short, or the shell could leap to and fro over its mark.
   head_for(mark, std::min(f(shell_speed), distance(position, mark)));
-  angle = direction_to(saucer->position + f(0, -40));
+  angle = direction_to(saucer->position + f(0, -pointing_height));
 }
 
 void o_shell::on_overlaps() {

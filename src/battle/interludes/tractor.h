@@ -52,16 +52,18 @@ class o_driver : public Passenger {
 // Homes on the saucer and cannot miss.
 class o_shell : public Actor {
  public:
-  explicit o_shell(o_abductor& target);
+  // It leaves the gun aimed `aim_height` above the saucer.
+  o_shell(o_abductor& target, double aim_height);
 
  private:
   void on_create() override;
   void on_step() override;
   void on_overlaps() override;
 
-  void steer();
+  void steer(double aim_height);
 
   Handle<o_abductor> saucer;
+  double first_aim;
 };
 
 // The scene ends when she has left the room.
