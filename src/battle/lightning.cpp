@@ -46,6 +46,7 @@ void o_bolt::sc_bolt_init() {
 }
 
 void o_bolt::sc_bolt_behavior() {
+  // One that has struck looks for nothing more, or its crackle would jump to a ship it never reached.
   if (chained() && !target && !stop) search();
   if (at_least(scale.y, f(layout().wide() ? longest_in_wide_room : longest))) return destroy();
   if (!chained() || target || target.lost()) sc_bolt_scale();
