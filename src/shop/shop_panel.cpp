@@ -87,7 +87,6 @@ void o_shop_panel_ipad::put_at_end(const BottomEnd& end) const {
   const int last = count<o_shop_product_info_ipad>() - 1;
   nth<o_shop_product_info_ipad>(last)->position.y = top + end.last_row_y + f(row_drop);
   nth<o_shop_button_ipad>(last)->position.y = top + end.last_button_y - f(button_lift);
-  first<o_scroll_ipad>()->position.y = end.knob_y;
 }
 
 void o_shop_panel_ipad::draw(Painter& painter) const {

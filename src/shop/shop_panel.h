@@ -14,7 +14,6 @@ struct BottomEnd {
   double shift;  // of every other row and button, up from where it started
   double last_row_y;
   double last_button_y;
-  double knob_y;
 };
 
 struct ListEnds {

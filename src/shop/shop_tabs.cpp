@@ -24,10 +24,10 @@ constexpr std::array upgrade_rows{booster_repair, booster_ammo,       booster_sl
 
 // Each list at its bottom end, at full resolution and in the 0.7 layout, whose figures are its own and not
 // the others scaled. The Currency tab's figures are those of its first tile and button, as all move alike.
-constexpr ListEnds currency_end{{172, 436, 556, 1082}, {119.04, 306.56, 390.94, 760.78}};
-constexpr ListEnds boosters_end{{1826.65, 564, 1028, 1082}, {1284.36, 396.56, 722.81, 760.78}};
-constexpr ListEnds weapons_end{{528, 564, 1028, 1082}, {369.87, 395.09, 720.13, 757.96}};
-constexpr ListEnds upgrades_end{{3130.88, 564, 1028, 1082}, {2193.24, 395.09, 720.13, 757.96}};
+constexpr ListEnds currency_end{{172, 436, 556}, {119.04, 306.56, 390.94}};
+constexpr ListEnds boosters_end{{1826.65, 564, 1028}, {1284.36, 396.56, 722.81}};
+constexpr ListEnds weapons_end{{528, 564, 1028}, {369.87, 395.09, 720.13}};
+constexpr ListEnds upgrades_end{{3130.88, 564, 1028}, {2193.24, 395.09, 720.13}};
 
 constexpr Design currency_tab{"Currency", &s_shop_tab_corner_ipad, 4, 200, currency_end};
 constexpr Design boosters_tab{"Boosters", &s_shop_tab_middle_ipad, 1, 2056, boosters_end, booster_rows};

@@ -191,8 +191,9 @@ void expect_both_ends(Shopper& player, double full_travel, double scaled_travel)
   EXPECT_EQ(list.scrolled(), 0);
   player.drag(top, bottom);
   EXPECT_EQ(list.scrolled(), end);
-  // Where the list has it, or it would jump on the way back to the top.
+  // Where the list has them, or they would jump on the way back to the top.
   EXPECT_NEAR(first.position.y, list.place(first.start).y, 1e-9);
+  EXPECT_EQ(player.game.first<o_scroll_ipad>()->position, list.knob_position());
   player.drag(bottom, top);
   EXPECT_EQ(list.scrolled(), 0);
   for (int way : {1, -1, 1}) {
