@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "assets/sprites/menu.h"
 #include "harness/rig.h"
 #include "screens/menu/settings_panel.h"
 #include "screens/menu/social.h"
@@ -102,6 +103,21 @@ TEST(SocialStrip, TurnsBackInMidMotion) {
   menu.step(4);
   menu.tap<o_extra>();
   EXPECT_NEAR(menu.the<o_extra>().offset, 4 * 46.2, 1e-6);
+}
+
+TEST(SocialStrip, OpenedBeforeItsButtonHasFadedInItFadesInWithIt) {
+  Rig rig({.screen = Screen::main_menu});
+  const o_extra& button = rig.the<o_extra>();
+  rig.step_until([&] { return button.speed == 0; });
+  rig.tap<o_extra>();
+  rig.step(15);
+  ASSERT_LT(button.opacity, 1);
+  for (; button.opacity < 1; rig.step()) {
+    const RecordingCanvas& frame = rig.frame();
+    ASSERT_TRUE(frame.drawn(s_main_social));
+    EXPECT_DOUBLE_EQ(frame.drawn(s_main_social)->look.alpha, button.opacity);
+    EXPECT_DOUBLE_EQ(frame.drawn(s_rate)->look.alpha, button.opacity);
+  }
 }
 
 TEST(Settings, TheSwitchesActOnlyAtRestAndAtOnce) {

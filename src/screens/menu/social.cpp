@@ -52,10 +52,12 @@ void o_extra::slide_strip() {
   if (offset == goal) audio().stop(sd_ui_panel_loop);
 }
 
+// The strip and its links fade with the button, so that an open strip never shows its cut end alone.
 void o_extra::draw(Painter& painter) const {
   if (offset >= size().x / 2) {
     const Vec2 corner = position - Vec2{offset * scale.x, size().y / 2};
-    painter.sprite_part(s_main_social, {0, 0, offset, strip_size.y}, corner, {.scale = scale});
+    painter.sprite_part(s_main_social, {0, 0, offset, strip_size.y}, corner,
+                        {.scale = scale, .alpha = opacity});
     for (const o_buttons_social& link : all<o_buttons_social>()) draw_link(painter, link);
   }
   IconButton::draw(painter);
@@ -63,10 +65,12 @@ void o_extra::draw(Painter& painter) const {
 
 // A link that is still coming out from behind the button shows only its left part.
 void o_extra::draw_link(Painter& painter, const o_buttons_social& link) const {
+  Look look = link.look();
+  look.alpha *= opacity;
   const double out = position.x - link.position.x;
-  if (out + link.size().x / 2 >= size().x / 2) return link.draw_self(painter);
+  if (out + link.size().x / 2 >= size().x / 2) return painter.sprite(*link.sprite, link.position, look);
   painter.sprite_part(*link.sprite, {0, 0, out, link.sprite->height()}, link.position - link.size() / 2,
-                      link.look());
+                      look);
 }
 
 o_buttons_social::o_buttons_social(const Sprite& picture, o_extra& social_button, double from_strip_end)
