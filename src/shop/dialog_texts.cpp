@@ -16,6 +16,10 @@ using namespace shop_style;
 constexpr double title_y = -130;
 constexpr double price_y = 135;
 constexpr double gap_margin = 5;
+// The small "x" before a count of units.
+constexpr double times_sign_gap = 3;
+constexpr double times_sign_drop = 7;
+constexpr double times_sign_scale = 0.9;
 
 constexpr std::string_view short_of_unit =
     "You need          more       to##"
@@ -131,23 +135,29 @@ Picture pack_picture(const Deal& deal, double scale) {
   return {&s_currency_cog, scale, static_cast<double>(deal.pack)};
 }
 
-// "x3 for 60 Cogs?" The line is centred, so it and the count move left as the numbers gain digits.
+// "x3 for 60 Cogs?" The total stands in the middle of its gap, and the count as far before "for" as the
+// total is from it, so that the words keep even spaces whatever the numbers.
 void write_quantity(Writer& write, const o_dialog_ipad& dialog) {
   const bool cogs = dialog.deal.price.currency == Currency::cogs;
   const bool many = dialog.stack >= 10;
   const std::string total = whole_text(dialog.deal.price.amount * dialog.stack);
+  const std::string count = whole_text(dialog.stack);
   const int digits = static_cast<int>(total.size());
 
   const int lead = (many ? 6 : 4) - (dialog.layout().full_resolution() ? 0 : 1);
   const int gap = 3 + 2 * digits;
-  write.text(std::string(lead, ' ') + " for" + std::string(gap, ' ') + (cogs ? "Cogs?" : "Plasma?"), 1, {},
-             price_y);
+  const std::string line =
+      std::string(lead, ' ') + " for" + std::string(gap, ' ') + (cogs ? "Cogs?" : "Plasma?");
+  write.text(line, 1, {}, price_y);
 
-  const double total_x = (cogs ? 0 : -38) + (many ? 20 : 0);
-  write.highlighted(f_prelevel_main_ipad, total, {total_x, price_y}, align::centre);
-  const double count_x = (many ? -305 : -285) - 20 * (cogs ? digits - 2 : digits);
-  write.highlighted(f_currency, "x", {count_x - 33, price_y + 7}, align::left, 0.9);
-  write.highlighted(f_prelevel_main_ipad, whole_text(dialog.stack), {count_x, price_y}, align::left);
+  const Rect count_gap = text_gap(f_prelevel_main_ipad, line, align::centre, 0);
+  const Rect total_gap = text_gap(f_prelevel_main_ipad, line, align::centre, 1);
+  const double spacing = (total_gap.width() - text_width(f_prelevel_main_ipad, total)) / 2;
+  write.highlighted(f_prelevel_main_ipad, total, {total_gap.centre().x, price_y}, align::centre);
+  const double count_right = count_gap.right - spacing;
+  write.highlighted(f_prelevel_main_ipad, count, {count_right, price_y}, align::right);
+  const double x_right = count_right - text_width(f_prelevel_main_ipad, count) - times_sign_gap;
+  write.highlighted(f_currency, "x", {x_right, price_y + times_sign_drop}, align::right, times_sign_scale);
 }
 
 void write_plasma_deal(Writer& write, std::string_view title, const Picture& picture, double price) {

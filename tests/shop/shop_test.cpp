@@ -53,6 +53,47 @@ TEST(Shop, TheQuantityStopsAtTheBalanceAndFlagsIt) {
   EXPECT_EQ(player.saved("Coins"), 5000);
 }
 
+TEST(Shop, TheQuantityLineKeepsEvenSpacesWhateverItsNumbers) {
+  struct Case {
+    BoosterType type;
+    int more;
+    bool weapon = false;
+  };
+  for (Vec2 display : every_display) {
+    for (const Case c : {Case{booster_repair, 0},
+                         {booster_laser, 9, true},
+                         {booster_laser, 98, true},
+                         {booster_robot, 0},
+                         {booster_plasma, 11, true}}) {
+      Shopper player({{"Plasma", 1000}, {"Coins", 100000}}, display);
+      if (c.weapon) player.visit<WeaponsTab>();
+      else player.visit<BoostersTab>();
+      player.ask_for(c.type);
+      player.more(c.more);
+      const auto& texts = player.frame().texts;
+      const auto line = std::ranges::find_if(
+          texts, [](const auto& call) { return call.text.find(" for ") != std::string::npos; });
+      ASSERT_LT(line + 3, texts.end());
+      const auto span = [&](const RecordingCanvas::TextCall& call, const Rect& part) {
+        return Transform(call.position, call.look.scale, 0).bounds(part);
+      };
+      const auto ink = [&](const RecordingCanvas::TextCall& call) {
+        return span(call, text_bounds(f_prelevel_main_ipad, call.text, call.look.align));
+      };
+      const auto gap = [&](int n) {
+        return span(*line, text_gap(f_prelevel_main_ipad, line->text, align::centre, n));
+      };
+      const Rect total = ink(line[1]);
+      const Rect count = ink(line[2]);
+      EXPECT_EQ(line[3].text, "x");
+      const double spacing = total.left - gap(1).left;
+      EXPECT_NEAR(gap(1).right - total.right, spacing, 2);
+      EXPECT_NEAR(gap(0).right - count.right, spacing, 2);
+      EXPECT_GT(spacing, player.game.layout.f(10));
+    }
+  }
+}
+
 TEST(Shop, UnitsInABoxCountTowardTheCapAndStayInTheSaveFile) {
   Shopper player({{"Stack0", 90}, {"Coins", 5000}});
   player.tap_slot(0, 4);
