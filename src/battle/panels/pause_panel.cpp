@@ -11,6 +11,10 @@ constexpr double switch_spacing = 250;
 constexpr double switch_row = 133;
 constexpr Colour level_colour{137, 254, 245};
 constexpr Colour best_score_colour{255, 248, 1};
+// Above the line: the level alone, or the level and the best score as a pair with even room above and below.
+constexpr double level_alone_y = -130;
+constexpr double level_over_best_y = -195;
+constexpr double best_score_y = -98;
 
 }  // namespace
 
@@ -33,9 +37,9 @@ void o_pause_panel::draw(Painter& painter) const {
 
   const bool has_best = progress().hscore > 0;
   write(painter, f_level_ipad, "Level: " + number_text(first<o_levelbar>()->level),
-        {0, has_best ? -222.0 : -130.0}, {.align = align::centre, .colour = level_colour});
+        {0, has_best ? level_over_best_y : level_alone_y}, {.align = align::centre, .colour = level_colour});
   if (!has_best) return;
-  write(painter, f_level_ipad, "Best Score: " + number_text(progress().hscore), {0, -125},
+  write(painter, f_level_ipad, "Best Score: " + number_text(progress().hscore), {0, best_score_y},
         {.align = align::centre, .scale = 0.7, .colour = best_score_colour});
 }
 
