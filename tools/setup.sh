@@ -4,7 +4,7 @@
 game_packages=(
   g++ cmake ninja-build pkg-config
   # The game.
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsimpleini-dev libzstd-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libzstd-dev
   libgl1 libglx-mesa0 libegl1 libegl-mesa0 libgl1-mesa-dri xdg-utils
   # Baking its pictures and fonts.
   librsvg2-dev libcairo2-dev libpugixml-dev fontconfig fonts-play

@@ -4,14 +4,16 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace tessaryn {
 
 // An open file that closes itself. False if it could not be opened; errno then says why.
 class FileDescriptor {
  public:
-  FileDescriptor(const std::filesystem::path& path, int flags)
-      : number_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  FileDescriptor(const std::filesystem::path& path, int flags, mode_t mode = 0666)
+      : number_(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+  FileDescriptor(FileDescriptor&& other) : number_(std::exchange(other.number_, -1)) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   ~FileDescriptor() {

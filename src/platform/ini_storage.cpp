@@ -1,35 +1,24 @@
 #include "platform/ini_storage.h"
 
-#define SI_NO_CONVERSION
-#include <SimpleIni.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <utility>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/complaints.h"
-#include "platform/whole_file.h"
 
 namespace tessaryn {
 namespace {
 
+// Far larger than any save the game writes, which is a few kilobytes.
+constexpr std::size_t largest_save = 8 << 20;
 // Numbers below this are written out in full.
 constexpr double plainly_written = 1e15;
-
-class Ini : public CSimpleIniCaseA {
- public:
-  explicit Ini(std::string text) {
-    constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
-    if (text.starts_with(byte_order_mark)) text.erase(0, byte_order_mark.size());
-    // The parser would stop at a zero byte, and the next write lose all that follows it.
-    std::ranges::replace(text, '\0', '\n');
-    SetSpaces(false);
-    LoadData(text);
-  }
-};
 
 std::optional<double> number_in(std::string_view text) {
   if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"'))
@@ -55,6 +44,79 @@ std::filesystem::path home_folder() {
   return user ? user->pw_dir : ".";
 }
 
+void put_utf8(std::string& text, char32_t code) {
+  if (code < 0x80) {
+    text += static_cast<char>(code);
+  } else if (code < 0x800) {
+    text += static_cast<char>(0xc0 | code >> 6);
+    text += static_cast<char>(0x80 | (code & 0x3f));
+  } else if (code < 0x10000) {
+    text += static_cast<char>(0xe0 | code >> 12);
+    text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
+    text += static_cast<char>(0x80 | (code & 0x3f));
+  } else {
+    text += static_cast<char>(0xf0 | code >> 18);
+    text += static_cast<char>(0x80 | (code >> 12 & 0x3f));
+    text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
+    text += static_cast<char>(0x80 | (code & 0x3f));
+  }
+}
+
+// Text that starts with a byte order mark of UTF-16, as UTF-8.
+std::optional<std::string> from_utf16(std::string_view bytes) {
+  const bool little_end = bytes.starts_with("\xff\xfe");
+  if (!little_end && !bytes.starts_with("\xfe\xff")) return std::nullopt;
+  const auto unit = [&](std::size_t at) -> char32_t {
+    const auto low = static_cast<unsigned char>(bytes[at + (little_end ? 0 : 1)]);
+    const auto high = static_cast<unsigned char>(bytes[at + (little_end ? 1 : 0)]);
+    return high << 8 | low;
+  };
+  std::string text;
+  for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
+    char32_t code = unit(at);
+    if (code >= 0xd800 && code < 0xdc00 && at + 3 < bytes.size() && unit(at + 2) >= 0xdc00 &&
+        unit(at + 2) < 0xe000) {
+      code = 0x10000 + ((code - 0xd800) << 10) + (unit(at + 2) - 0xdc00);
+      at += 2;
+    } else if (code >= 0xd800 && code < 0xe000) {
+      code = 0xfffd;
+    }
+    put_utf8(text, code);
+  }
+  return text;
+}
+
+// UTF-8 with no control characters but tabs and line ends: what a save can carry as it is.
+bool plain_text(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+      if ((lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r') || lead == 0x7f) return false;
+      ++at;
+      continue;
+    }
+    const int length = lead >= 0xf0 && lead < 0xf5   ? 4
+                       : lead >= 0xe0                ? 3
+                       : lead >= 0xc2 && lead < 0xe0 ? 2
+                                                     : 0;
+    if (length == 0 || at + length > text.size()) return false;
+    char32_t code = lead & (0x7f >> length);
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xc0) != 0x80) return false;
+      code = code << 6 | (next & 0x3f);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code < 0xe000)) return false;
+    at += length;
+  }
+  return true;
+}
+
+bool blank(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
 }  // namespace
 
 std::filesystem::path save_file_path(std::string_view app_folder, std::string_view file_name) {
@@ -64,23 +126,39 @@ std::filesystem::path save_file_path(std::string_view app_folder, std::string_vi
 }
 
 std::optional<double> IniStorage::read(std::string_view section, std::string_view key) const {
-  return number_in(Ini(load()).GetValue(std::string(section).c_str(), std::string(key).c_str(), ""));
+  const auto value = current().document.value(section, key);
+  return value ? number_in(*value) : std::nullopt;
 }
 
 void IniStorage::write(std::string_view section, std::span<const SavedValue> values) {
-  const std::string before = load();
-  if (unreadable_) return complain("not saving, so as to keep the unreadable " + location());
+  const Loaded& before = current(true);
+  if (!before.failure.empty()) return complain("not saving, so as to keep the unreadable " + location());
 
-  Ini ini(before);
+  std::vector<IniDocument::Entry> changes;
   for (const auto& [key, value] : values) {
-    if (std::isfinite(value)) ini.SetValue(std::string(section).c_str(), key.c_str(), text_of(value).c_str());
+    if (std::isfinite(value)) changes.push_back({key, text_of(value)});
   }
-  std::string after;
-  ini.Save(after);
+  IniDocument base = before.document;
+  std::optional<FileAttributes> attributes;
+  if (!before.unfit.empty()) {
+    attributes = FileAttributes::of(file_);
+    if (!put_aside()) return;
+    // The new file starts from the game's own section as the game read it.
+    std::vector<IniDocument::Entry> carried = base.entries(section);
+    std::erase_if(carried, [](const auto& entry) { return !plain_text(entry.key + entry.value); });
+    base = IniDocument().with(section, carried);
+  }
+  IniDocument after = base.with(section, changes);
+  if (after.text() == before.document.text() && before.unfit.empty()) return;
+
   try {
-    if (after != before) replace_whole_file(file_, after);
+    replace_whole_file(file_, after.text(), attributes);
+    loaded_ = Loaded{.stamp = FileStamp::of(file_), .document = std::move(after)};
   } catch (const std::system_error& error) {
     complain("cannot save to " + location() + ": " + error.code().message());
+    // A file put aside for a new one that could not be made goes back, so that nothing seems lost.
+    if (!before.unfit.empty())
+      renameat2(AT_FDCWD, kept_as_.c_str(), AT_FDCWD, file_.c_str(), RENAME_NOREPLACE);
   }
 }
 
@@ -89,13 +167,73 @@ bool IniStorage::exists() const {
   return std::filesystem::exists(file_, failure);
 }
 
-std::string IniStorage::load() const {
+const IniStorage::Loaded& IniStorage::current(bool retry_a_failure) const {
+  const FileStamp stamp = FileStamp::of(file_);
+  if (!loaded_ || loaded_->stamp != stamp || (retry_a_failure && !loaded_->failure.empty())) {
+    Loaded fresh = load(stamp);
+    const bool told = loaded_ && loaded_->stamp == stamp && loaded_->failure == fresh.failure &&
+                      loaded_->unfit == fresh.unfit;
+    if (!told && !fresh.failure.empty()) complain("cannot read " + location() + ": " + fresh.failure);
+    if (!told && !fresh.unfit.empty()) {
+      kept_as_ = free_name_beside();
+      complain(location() + " " + fresh.unfit +
+               ", which a save would spoil; the game plays on from what it " +
+               "could read, and before it saves it keeps the file whole as " + kept_as_.string());
+    }
+    loaded_ = std::move(fresh);
+  }
+  return *loaded_;
+}
+
+IniStorage::Loaded IniStorage::load(const FileStamp& stamp) const {
+  Loaded loaded{.stamp = stamp};
+  WholeFile whole;
   try {
-    return read_whole_file(file_);
+    whole = read_whole_file(file_, largest_save);
   } catch (const std::system_error& error) {
-    if (!std::exchange(unreadable_, true))
-      complain("cannot read " + location() + ": " + error.code().message());
-    return {};
+    loaded.failure = error.code().message();
+    return loaded;
+  }
+  switch (whole.kind) {
+    case WholeFile::Kind::missing: break;
+    case WholeFile::Kind::too_large: loaded.unfit = "is far larger than any save file"; break;
+    case WholeFile::Kind::not_a_file: loaded.unfit = "is not an ordinary file"; break;
+    case WholeFile::Kind::read:
+      if (auto text = from_utf16(whole.bytes)) {
+        loaded.unfit = "is written in UTF-16";
+        whole.bytes = std::move(*text);
+      } else if (whole.bytes.find('\0') != std::string::npos) {
+        loaded.unfit = "holds zero bytes";
+        // A line is read up to the first of them.
+        std::ranges::replace(whole.bytes, '\0', '\n');
+      } else if (!plain_text(whole.bytes)) {
+        loaded.unfit = "is not UTF-8 text";
+      }
+      loaded.document = IniDocument(std::move(whole.bytes));
+      if (loaded.unfit.empty() && !blank(loaded.document.text()) && !loaded.document.has_section("Progress"))
+        loaded.unfit = "is not a save file";
+  }
+  return loaded;
+}
+
+bool IniStorage::put_aside() {
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    if (renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, kept_as_.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EEXIST) break;
+    const auto taken = kept_as_;
+    kept_as_ = free_name_beside();
+    complain(taken.string() + " is taken; keeping " + location() + " as " + kept_as_.string() + " instead");
+  }
+  complain("not saving, as " + location() + " cannot be kept whole as " + kept_as_.string() + ": " +
+           std::strerror(errno));
+  return false;
+}
+
+std::filesystem::path IniStorage::free_name_beside() const {
+  for (int number = 1;; ++number) {
+    std::filesystem::path name = file_.string() + (number == 1 ? ".kept" : ".kept-" + std::to_string(number));
+    std::error_code failure;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(name, failure))) return name;
   }
 }
 

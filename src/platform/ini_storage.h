@@ -1,10 +1,16 @@
-// Keeps numbers in an INI file. The file is the only copy: every read and write goes to it. A write
-// leaves the old file or the new one, whenever the program is killed; one that fails says so on stderr.
+// Keeps numbers in an INI file, the player's save. It reads the file once, and again only when it has
+// changed on disk. A write changes the values of its keys and nothing else, and leaves the old file or
+// the new one whenever the program is killed. What it cannot carry through a write unchanged (a file in
+// another encoding, one that is no save file at all, one far too large) it never writes into: before the
+// first save it keeps that file whole under a new name and starts a new one from what it could read.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/ports/storage.h"
+#include "platform/ini_document.h"
+#include "platform/whole_file.h"
 
 namespace tessaryn {
 
@@ -22,11 +28,25 @@ class IniStorage final : public Storage {
   std::string location() const override { return file_; }
 
  private:
-  std::string load() const;
+  // The file as it was when it was last looked at.
+  struct Loaded {
+    FileStamp stamp;
+    // Why it could not be read at all; the game then plays from defaults and never writes.
+    std::string failure;
+    // Why a save may not write into it, if it may not.
+    std::string unfit;
+    IniDocument document;
+  };
+
+  const Loaded& current(bool retry_a_failure = false) const;
+  Loaded load(const FileStamp& stamp) const;
+  // Moves the unfit file to a name of its own; false if it could not.
+  bool put_aside();
+  std::filesystem::path free_name_beside() const;
 
   std::filesystem::path file_;
-  // Once the file could not be read, the game plays from defaults, which must never replace what it holds.
-  mutable bool unreadable_ = false;
+  mutable std::optional<Loaded> loaded_;
+  mutable std::filesystem::path kept_as_;
 };
 
 }  // namespace tessaryn

@@ -14,9 +14,33 @@ void require(bool success) {
   if (!success) throw std::system_error(errno, std::generic_category());
 }
 
-void write_and_flush(const std::filesystem::path& path, std::string_view content) {
-  const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+bool same_time(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// A draft that is readable by its owner alone until it has the attributes of the file it replaces.
+FileDescriptor new_draft(const std::filesystem::path& draft, bool private_draft) {
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+  const mode_t mode = private_draft ? 0600 : 0666;
+  FileDescriptor file(draft, flags, mode);
+  if (!file && errno == EEXIST) {
+    // Left by a game that was killed while saving; the lock on the folder says no other is at it.
+    unlink(draft.c_str());
+    return FileDescriptor(draft, flags, mode);
+  }
+  return file;
+}
+
+void write_and_flush(const std::filesystem::path& draft, std::string_view content,
+                     const std::optional<FileAttributes>& attributes) {
+  const FileDescriptor file = new_draft(draft, attributes.has_value());
   require(static_cast<bool>(file));
+  if (attributes) {
+    // Only a privileged game may give a file away; the group may still be one of the player's own.
+    if (fchown(file.get(), attributes->owner, attributes->group) != 0)
+      fchown(file.get(), -1, attributes->group);
+    require(fchmod(file.get(), attributes->mode) == 0);
+  }
   while (!content.empty()) {
     const ssize_t written = write(file.get(), content.data(), content.size());
     require(written > 0);
@@ -27,31 +51,63 @@ void write_and_flush(const std::filesystem::path& path, std::string_view content
 
 }  // namespace
 
-std::string read_whole_file(const std::filesystem::path& path) {
-  if (!exists(path)) return {};
-  std::string content(file_size(path), '\0');
-  const FileDescriptor file(path, O_RDONLY);
+FileStamp FileStamp::of(const std::filesystem::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return {.failure = errno};
+  return {.device = status.st_dev,
+          .inode = status.st_ino,
+          .size = status.st_size,
+          .modified = status.st_mtim,
+          .changed = status.st_ctim};
+}
+
+bool FileStamp::operator==(const FileStamp& other) const {
+  return failure == other.failure && device == other.device && inode == other.inode && size == other.size &&
+         same_time(modified, other.modified) && same_time(changed, other.changed);
+}
+
+std::optional<FileAttributes> FileAttributes::of(const std::filesystem::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileAttributes{status.st_mode & 07777, status.st_uid, status.st_gid};
+}
+
+WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_bytes) {
+  const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+  if (!file && errno == ENOENT) return {};
   require(static_cast<bool>(file));
+  struct stat status {};
+  require(fstat(file.get(), &status) == 0);
+  if (!S_ISREG(status.st_mode)) return {.kind = WholeFile::Kind::not_a_file};
+  if (static_cast<std::size_t>(status.st_size) > most_bytes) return {.kind = WholeFile::Kind::too_large};
+
+  // A byte more than its size tells of a file that is growing while it is read.
+  WholeFile whole{.kind = WholeFile::Kind::read, .bytes = std::string(status.st_size + 1, '\0')};
   std::size_t filled = 0;
-  while (const ssize_t count = read(file.get(), content.data() + filled, content.size() - filled)) {
+  while (filled < whole.bytes.size()) {
+    const ssize_t count = read(file.get(), whole.bytes.data() + filled, whole.bytes.size() - filled);
+    if (count == 0) break;
     require(count > 0);
     filled += count;
   }
-  content.resize(filled);
-  return content;
+  if (filled > most_bytes) return {.kind = WholeFile::Kind::too_large};
+  whole.bytes.resize(filled);
+  return whole;
 }
 
-void replace_whole_file(const std::filesystem::path& path, std::string_view content) {
+void replace_whole_file(const std::filesystem::path& path, std::string_view content,
+                        std::optional<FileAttributes> attributes) {
   // If the player has made the file a link, it is the file behind the link that changes.
   const auto target = weakly_canonical(absolute(path));
   create_directories(target.parent_path());
   // The lock keeps a second running game from writing into the same draft.
   const FileDescriptor folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
   flock(folder.get(), LOCK_EX);
+  if (!attributes) attributes = FileAttributes::of(target);
 
   const std::filesystem::path draft = target.string() + ".tmp";
   try {
-    write_and_flush(draft, content);
+    write_and_flush(draft, content, attributes);
     rename(draft, target);
   } catch (const std::system_error&) {
     unlink(draft.c_str());

@@ -1,16 +1,51 @@
 // Reads and writes a small file in one piece. Both throw std::system_error when they cannot.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tessaryn {
 
-// Empty if there is no such file.
-std::string read_whole_file(const std::filesystem::path& path);
+// One state of what a path leads to: it differs once the file has been changed, replaced or removed.
+struct FileStamp {
+  int failure = 0;  // errno of the look, if it failed
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
 
-// Writes a draft beside the file, flushes it to the disk and renames it into place.
-void replace_whole_file(const std::filesystem::path& path, std::string_view content);
+  static FileStamp of(const std::filesystem::path& path);
+  bool operator==(const FileStamp& other) const;
+};
+
+// Who may do what with a file.
+struct FileAttributes {
+  mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
+
+  // Of the ordinary file that a path leads to; nothing for anything else.
+  static std::optional<FileAttributes> of(const std::filesystem::path& path);
+};
+
+struct WholeFile {
+  enum class Kind { missing, read, too_large, not_a_file };
+  Kind kind = Kind::missing;
+  std::string bytes;
+};
+
+// An ordinary file of at most so many bytes; of anything else, only what it is. It never waits for a
+// writer, as a named pipe would have it.
+WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_bytes);
+
+// Writes a draft beside the file that the path leads to, flushes it to the disk and renames it into
+// place. The new file takes the attributes given, else those of the one it replaces.
+void replace_whole_file(const std::filesystem::path& path, std::string_view content,
+                        std::optional<FileAttributes> attributes = {});
 
 }  // namespace tessaryn
