@@ -126,7 +126,7 @@ void o_alien_basic_missile::fly() {
     shield->flash();
     return explode();
   }
-  if (level().chaos || target) run_amok();
+  if (level().chaos) run_amok();
 }
 
 // It follows its victim; without one, it hits the first ship in its way.

@@ -41,6 +41,8 @@ class o_alien_basic_missile : public o_hostile_projectiles {
 
   // Under Signal Interpolation.
   void hunt(o_enemy& victim);
+  // Once the confusion is over it is an ordinary missile again, a danger to bases only.
+  void calm_down() { target = nullptr; }
 
   double full_speed() const override;
   void sc_missile_explosion() const override;

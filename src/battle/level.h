@@ -43,7 +43,7 @@ class o_level : public BattleObject {
   Alarm break_end{this, [this] { cooldown = false; }};
   PausedAlarm slow_end{this, [this] { end_slow_time(); }};
   PausedAlarm freeze_end{this, [this] { end_freeze(); }};
-  PausedAlarm chaos_end{this, [this] { chaos = false; }};
+  PausedAlarm chaos_end{this, [this] { end_chaos(); }};
   PausedAlarm multiply_end{this, [this] { multiply = 1; }};
   Alarm combo_end{this, [this] { combo = 0; }};
 
@@ -77,6 +77,7 @@ class o_level : public BattleObject {
   void change_alien_pace(double times);
   void end_slow_time();
   void end_freeze();
+  void end_chaos();
   void restore_pace();
 
   void sc_clear_bh_aliens() const;

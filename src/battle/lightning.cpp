@@ -16,6 +16,7 @@ constexpr double longest = 2;
 constexpr double longest_in_wide_room = 2.2;
 constexpr int fewest_links = 2;
 constexpr double crackle_scale = 1.5;
+constexpr double reach_past_box = 0.1;
 
 }  // namespace
 
@@ -54,6 +55,8 @@ void o_bolt::sc_bolt_behavior() {
   if (!target) return;
   if (center) position = center->position;
   point_at(*target);
+  // A target standing off its own box would be aimed past: reach a little further for it.
+  if (!target->box().contains(target->position)) scale.y += f(reach_past_box);
 }
 
 void o_bolt::search() {

@@ -75,6 +75,11 @@ void o_level::end_freeze() {
   restore_pace();
 }
 
+void o_level::end_chaos() {
+  chaos = false;
+  for (o_alien_basic_missile& missile : all<o_alien_basic_missile>()) missile.calm_down();
+}
+
 void o_level::restore_pace() {
   for (o_enemy& alien : all<o_enemy>()) {
     alien.speed = slowed(alien.full_speed());

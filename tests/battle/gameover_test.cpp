@@ -80,6 +80,21 @@ TEST(GameOver, TheBonusIsSavedAtOnceAndFliesToTheTopBar) {
   }
 }
 
+TEST(GameOver, TheMedallionShakesTheViewOnEveryOneOfItsFiftySpinningSteps) {
+  BattleRig rig;
+  lose(rig, 2, 90);
+  await_rest(rig);
+  rig.step_until([&] { return rig.game.exists<o_gameover_bonus>(); });
+  const auto shaken = [&] { return rig.game.view(0).offset != Vec2{}; };
+  int steps = shaken() ? 1 : 0;
+  for (; steps < 100; ++steps) {
+    rig.step();
+    if (!shaken()) break;
+  }
+  EXPECT_EQ(steps, 50);
+  EXPECT_NEAR(rig.the<o_gameover_bonus>().angle, -360, 1e-6);
+}
+
 TEST(GameOver, ACogLandsWhereTheTopBarShowsItsIcon) {
   for (Vec2 display : every_display) {
     BattleRig rig({.display = display});

@@ -90,7 +90,7 @@ TEST(PausePanel, APressOnARisingResumeDoesNotArmIt) {
   EXPECT_TRUE(panel.at_rest());
 }
 
-TEST(PausePanel, ShowsTheBestScoreOnlyWhenThereIsOne) {
+TEST(PausePanel, ShowsTheBestScoreOnlyWhenThereIsOneAndThenRaisesTheLevel) {
   BattleRig fresh;
   const double centre = open_panel(fresh).position.y;
   EXPECT_FALSE(fresh.frame().drawn("Best Score: 0"));
@@ -98,8 +98,15 @@ TEST(PausePanel, ShowsTheBestScoreOnlyWhenThereIsOne) {
   EXPECT_DOUBLE_EQ(fresh.canvas.texts.back().position.y, centre - 130);
 
   BattleRig seasoned({.save = {{"Hscore", 4200}}});
-  open_panel(seasoned);
-  EXPECT_TRUE(seasoned.frame().drawn("Best Score: 4200"));
+  const double high = open_panel(seasoned).position.y;
+  const auto& texts = seasoned.frame().texts;
+  ASSERT_GE(texts.size(), 2);
+  const auto& level = texts.end()[-2];
+  const auto& best = texts.back();
+  EXPECT_EQ(level.text, "Level: 1");
+  EXPECT_DOUBLE_EQ(level.position.y, high - 222);
+  EXPECT_EQ(best.text, "Best Score: 4200");
+  EXPECT_DOUBLE_EQ(best.position.y, high - 125);
 }
 
 TEST(PausePanel, TheSwitchesActAtOnce) {

@@ -367,6 +367,22 @@ TEST(Lightning, GoesOnToMissilesWhenNoShipIsLeft) {
   EXPECT_FALSE((range.game.exists<o_bolt, o_tesla_dummy>()));
 }
 
+TEST(Lightning, ALinkReachesFurtherForATargetThatStandsOffItsOwnBox) {
+  for (bool off_box : {false, true}) {
+    Range<o_tesla> range;
+    range.level().freeze = true;
+    range.ship(alien_durable, 0, 400);
+    // The link goes on to the missile through a stand-in that wears the missile's sprite.
+    o_alien_basic_missile& missile = range.missile(700, 600);
+    if (off_box) missile.sprite = &s_signal;  // its box lies wholly above its centre
+    range.shoot();
+    ASSERT_NE(range.step_until([&] { return range.game.count<o_bolt>() == 2; }), -1);
+    const double length = range.game.nth<o_bolt>(1)->scale.y;
+    range.step();
+    EXPECT_NEAR(range.game.nth<o_bolt>(1)->scale.y - length, off_box ? 0.3 : 0.2, 1e-9) << off_box;
+  }
+}
+
 TEST(Lightning, TakesOnePointFromTheVaultKeeperAtEachShot) {
   Range<o_tesla> range;
   const o_enemy& keeper = range.ship(alien_bonus, 0, 700);

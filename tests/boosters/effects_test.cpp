@@ -153,6 +153,20 @@ TEST(TimeEffects, AMissileStaysFrozenWhenTheDistortionEndsFirst) {
   EXPECT_EQ(missile.speed, 14);
 }
 
+TEST(TimeEffects, WhenTheConfusionEndsAMissileHuntingAShipFliesOnAndSparesIt) {
+  BoosterRig rig;
+  apply(rig, booster_chaos);
+  rig.step(290);
+  o_enemy& shooter = rig.hovering(alien_basic, {400, 300});
+  const Handle victim = rig.hovering(alien_basic, {1000, 300});
+  const int life = victim->life;
+  rig.game.create<o_alien_basic_missile>(shooter.position, plain_missiles, &shooter).hunt(*victim);
+  EXPECT_EQ(rig.step_until([&] { return !rig.level().chaos; }), 10);
+  rig.step(100);
+  ASSERT_TRUE(victim);
+  EXPECT_EQ(victim->life, life);
+}
+
 TEST(Shield, StopsMissilesAndCrystalsFromEverySide) {
   for (Vec2 display : every_display) {
     BoosterRig rig({}, {.display = display});

@@ -89,20 +89,23 @@ void o_gameover_bonus::on_create() {
 
 void o_gameover_bonus::on_step() {
   if (spinning()) spin();
+  else if (!spun) end_spin();
   if (bonus_count < bonus.amount) bonus_count += count_stride(bonus.amount - bonus_count);
-  if (!spinning()) lettering_alpha = approach(lettering_alpha, 1, lettering_rate);
+  if (spun) lettering_alpha = approach(lettering_alpha, 1, lettering_rate);
 }
 
+// Every step of the turn shakes, the last one too; the view comes to rest on the step after.
 void o_gameover_bonus::spin() {
   scale -= f(shrink_rate);
   angle -= spin_rate;
-  if (spinning()) {
-    sc_shake(f(shake_amplitude(bonus)));
-    audio().keep_playing(sd_ui_panel_loop);
-  } else {
-    settle_view();
-    audio().stop(sd_ui_panel_loop);
-  }
+  sc_shake(f(shake_amplitude(bonus)));
+  audio().keep_playing(sd_ui_panel_loop);
+}
+
+void o_gameover_bonus::end_spin() {
+  spun = true;
+  settle_view();
+  audio().stop(sd_ui_panel_loop);
 }
 
 void o_gameover_bonus::draw(Painter& painter) const {

@@ -24,9 +24,11 @@ class o_gameover_bonus : public BattleObject {
 
   bool spinning() const { return above(scale.x, f(1)); }
   void spin();
+  void end_spin();
   void draw_lettering(Painter& painter) const;
 
   ExtraReward bonus;
+  bool spun = false;    // the spin has come to its end
   int bonus_count = 0;  // as shown
   double lettering_alpha = 0;
 };

@@ -11,10 +11,10 @@ constexpr double switch_spacing = 250;
 constexpr double switch_row = 133;
 constexpr Colour level_colour{137, 254, 245};
 constexpr Colour best_score_colour{255, 248, 1};
-// Above the line: the level alone, or the level and the best score as a pair with even room above and below.
+// Above the line: the level alone, or the level high up with the best score below it.
 constexpr double level_alone_y = -130;
-constexpr double level_over_best_y = -195;
-constexpr double best_score_y = -98;
+constexpr double level_over_best_y = -222;
+constexpr double best_score_y = -125;
 
 }  // namespace
 
