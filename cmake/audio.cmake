@@ -8,7 +8,8 @@ find_file(TESSARYN_SOUND_FONT FluidR3Mono_GM.sf3
 
 file(GLOB bake_audio_sources CONFIGURE_DEPENDS tools/bake/audio/*.cpp)
 list(FILTER bake_audio_sources EXCLUDE REGEX "/main\\.cpp$")
-add_library(audio_baking STATIC ${bake_audio_sources})
+add_library(audio_baking STATIC ${bake_audio_sources} src/platform/wav_header.cpp)
+expose_folders(audio_baking src/platform)
 add_executable(bake_audio tools/bake/audio/main.cpp)
 target_link_libraries(bake_audio PRIVATE audio_baking)
 

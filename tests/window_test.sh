@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the real game in a real window, on an X server of its own, and without a display or one of its assets.
+# Runs the real game in a real window, on an X server of its own, without a display, and with damaged assets.
 set -euo pipefail
 game=$(realpath "$1/tessaryn")
 
@@ -33,6 +33,42 @@ launch() {
   await shows_logo
 }
 
+# Presses and lets go over a place on a 1920x1080 display, slowly enough for a step to see each.
+tap() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+}
+
+# From the menu through the story and the boosters into the first battle, firing at the sky.
+if [[ ${2:-} == in-battle ]]; then
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  launch
+  await shows_menu
+  sleep 1
+  tap 1530 580 # Play
+  sleep 3
+  tap 960 540 # the story's pages
+  sleep 4
+  tap 960 300
+  sleep 3
+  tap 1390 920 # Play, without boosters
+  sleep 5
+  tap 1290 950 # past the card of the first enemy
+  sleep 2
+  for x in 400 700 1000 1300 1600; do
+    tap "$x" 300
+    sleep 0.5
+  done
+  sleep 2
+  kill -0 "$pid" || fail "The battle ended the game"
+  kill -TERM "$pid"
+  wait "$pid" || fail "SIGTERM ended the battle with status $?"
+  exit
+fi
+
 if [[ ${2:-} == on-display ]]; then
   trap 'kill "$pid" 2>/dev/null || true' EXIT
   launch
@@ -63,15 +99,48 @@ if complaint=$(env -u DISPLAY timeout 20 "$game" 2>&1); then fail "The game ran 
 [[ $complaint == *display* ]] || fail "Unclear complaint without a display: $complaint"
 (($(wc -l <<<"$complaint") == 1)) || fail "More than one line without a display: $complaint"
 
-# A build that has lost one of its baked files names it before it looks for a display.
+# Copies of the build, whose baked files are links to the real ones until one is damaged.
 baked=$(sed -n 's/^TESSARYN_BAKED_DIR:PATH=//p' "$1/CMakeCache.txt")
-copy=$(mktemp -d)
-trap 'rm -rf "$XDG_DATA_HOME" "$copy"' EXIT
-mkdir "$copy/bin"
-cp "$game" "$copy/bin/"
-copied_baked=$(realpath -m "$copy/bin/$(realpath --relative-to="$1" "$baked")")
-cp -rs "$baked" "$copied_baked"
-lost=$(grep -m1 '\.wav$' "$baked/manifest.txt")
+copies=()
+trap 'rm -rf "$XDG_DATA_HOME" "${copies[@]}"' EXIT
+copy_build() {
+  copy=$(mktemp -d)
+  copies+=("$copy")
+  mkdir "$copy/bin"
+  cp "$game" "$copy/bin/"
+  copied_baked=$(realpath -m "$copy/bin/$(realpath --relative-to="$1" "$baked")")
+  cp -rs "$baked" "$copied_baked"
+}
+own_file() { cp --remove-destination "$(realpath "$1")" "$1"; }
+
+# One that has lost a picture names it before it looks for a display.
+copy_build "$1"
+lost=$(grep -m1 '\.atlas$' "$baked/manifest.txt")
 rm "$copied_baked/$lost"
 if complaint=$(env -u DISPLAY timeout 20 "$copy/bin/tessaryn" 2>&1); then fail "The game ran without $lost"; fi
 [[ $complaint == *"$lost"*missing* && $(wc -l <<<"$complaint") == 1 ]] || fail "Unclear complaint: $complaint"
+
+# One whose logo is damaged inside, not cut short, refuses it before drawing it.
+copy_build "$1"
+damaged="$copied_baked/pictures/s_logo.atlas"
+own_file "$damaged"
+printf 'damaged-damaged!' | dd of="$damaged" bs=1 seek=$(($(stat -c %s "$damaged") / 2)) conv=notrunc status=none
+if complaint=$(xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" timeout 20 "$copy/bin/tessaryn" 2>&1)
+then fail "The game ran with a damaged picture"; fi
+[[ $complaint == *"$damaged cannot be read"* && $(wc -l <<<"$complaint") == 1 ]] ||
+  fail "Unclear complaint: $complaint"
+
+# One whose rockets' sounds are cut short plays them as silence, after a line for each.
+copy_build "$1"
+for sound in "$copied_baked"/sounds/sd_rocket_launch_*.wav; do
+  own_file "$sound"
+  truncate --size 30 "$sound"
+done
+SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
+  bash "$0" "$copy/bin" in-battle 2>"$copy/complaints" || fail "with rockets unheard: $(cat "$copy/complaints")"
+for sound in "$copied_baked"/sounds/sd_rocket_launch_*.wav; do
+  (($(grep -c "the sound $sound cannot be read; it plays as silence" "$copy/complaints") == 1)) ||
+    fail "Not one complaint of $sound: $(cat "$copy/complaints")"
+done
+(($(wc -l <"$copy/complaints") == $(ls "$copied_baked"/sounds/sd_rocket_launch_*.wav | wc -l))) ||
+  fail "Other complaints: $(cat "$copy/complaints")"

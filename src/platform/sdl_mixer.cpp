@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <tuple>
 
+#include "assets/sounds.h"
+#include "platform/complaints.h"
 #include "platform/file_descriptor.h"
+#include "platform/wav_header.h"
 
 namespace tessaryn {
 namespace {
 
 constexpr int buffer_frames = 1024;
-constexpr std::size_t wav_header_size = 44;
 constexpr std::size_t frame_size = speaker_count * sizeof(std::int16_t);
 // Channels are mixed this many times too quietly, so that their sum fits; the limiter makes it up.
 constexpr double headroom = 6;
@@ -35,17 +37,32 @@ bool open_device_quietly() {
   return opened;
 }
 
+// Whole frames behind exactly the header that tools/bake writes for them; anything else is damaged.
+bool is_whole(std::string_view wav) {
+  const std::size_t samples = wav.size() - std::min(wav.size(), wav_header_size);
+  return samples >= frame_size && samples % frame_size == 0 &&
+         wav.starts_with(wav_header(speaker_count, sample_rate, static_cast<std::uint32_t>(samples)));
+}
+
 }  // namespace
 
-SdlMixer::Recording::Recording(const Sound& sound) : file("sounds/" + std::string(sound.name) + ".wav") {
-  if (!file.bytes().starts_with("RIFF") || file.bytes().size() < wav_header_size + frame_size) file.reject();
+SdlMixer::Recording::Recording(const std::filesystem::path& file_name)
+    : file(file_name, BakedFile::Need::optional) {
+  if (!is_whole(file.bytes())) {
+    complain("the sound " + file.path().string() + " cannot be read; it plays as silence");
+    return;
+  }
   const std::string_view samples = file.bytes().substr(wav_header_size);
   chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<char*>(samples.data())),
-           .alen = static_cast<Uint32>(samples.size() / frame_size * frame_size),
+           .alen = static_cast<Uint32>(samples.size()),
            .volume = MIX_MAX_VOLUME};
 }
 
-SdlMixer::SdlMixer() : open_(open_device_quietly()) {
+SdlMixer::SdlMixer(const std::filesystem::path& folder) : open_(open_device_quietly()) {
+  // Read before the first room, so that no battle waits for a file, and a damaged one is told of once.
+  for (const Sound* sound : all_sounds) {
+    recordings_.try_emplace(sound, folder / (std::string(sound->name) + ".wav"));
+  }
   if (!open_) return;
   set_channel_count(MIX_CHANNELS);
   const auto limit = [](void* self, Uint8* stream, int bytes) {
@@ -72,6 +89,8 @@ void SdlMixer::set_channel_count(int channels) {
 void SdlMixer::set_master_gain(double gain) { master_gain_ = within_range(gain); }
 
 Voice SdlMixer::play(const Sound& sound, int priority, Repeat repeat, double gain) {
+  const auto recording = recordings_.find(&sound);
+  if (recording == recordings_.end() || !recording->second.chunk.abuf) return Voice::none;
   Channel* channel = channel_for(priority);
   if (!channel) return Voice::none;
   Mix_HaltChannel(channel->number);
@@ -86,8 +105,7 @@ Voice SdlMixer::play(const Sound& sound, int priority, Repeat repeat, double gai
   };
   Mix_UnregisterAllEffects(channel->number);
   Mix_RegisterEffect(channel->number, fade, nullptr, &channel->fader);
-  Recording& recording = recordings_.try_emplace(&sound, sound).first->second;
-  Mix_PlayChannel(channel->number, &recording.chunk, repeat == Repeat::loop ? -1 : 0);
+  Mix_PlayChannel(channel->number, &recording->second.chunk, repeat == Repeat::loop ? -1 : 0);
   return channel->voice;
 }
 
@@ -101,6 +119,8 @@ SdlMixer::Channel* SdlMixer::channel_for(int priority) {
 }
 
 void SdlMixer::set_gain(Voice voice, double gain, double fade_ms) {
+  // The voice of a silent sound is no channel's, whatever a channel that never played holds.
+  if (voice == Voice::none) return;
   for (Channel& channel : channels_) {
     if (channel.voice == voice) channel.fader.glide_to(within_range(gain) / headroom, fade_ms);
   }
@@ -113,6 +133,7 @@ bool SdlMixer::is_playing(const Sound& sound) const {
 }
 
 void SdlMixer::stop(Voice voice) {
+  if (voice == Voice::none) return;
   for (const Channel& channel : channels_) {
     if (channel.voice == voice) Mix_HaltChannel(channel.number);
   }

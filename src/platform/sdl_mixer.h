@@ -1,5 +1,6 @@
 // Plays the baked sounds on SDL_mixer's channels, straight from their files in memory. With no audio
-// device it has no channels, and so is silent.
+// device it has no channels, and so is silent. A sound whose file is damaged is silent too: it never plays,
+// so the game's music sees it as stopped.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -16,7 +17,8 @@ namespace tessaryn {
 
 class SdlMixer final : public Mixer {
  public:
-  SdlMixer();
+  // The sounds' files are found in `folder`, under the baked files unless it is absolute.
+  explicit SdlMixer(const std::filesystem::path& folder = "sounds");
   ~SdlMixer() override;
 
   void set_channel_count(int channels) override;
@@ -32,10 +34,10 @@ class SdlMixer final : public Mixer {
 
  private:
   struct Recording {
-    explicit Recording(const Sound& sound);
+    explicit Recording(const std::filesystem::path& file_name);
 
     BakedFile file;
-    Mix_Chunk chunk;
+    Mix_Chunk chunk{};  // with no samples if the file is damaged
   };
 
   // What a channel plays, or played last.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
 #include "assets/sounds.h"
@@ -33,6 +35,57 @@ TEST(SdlMixer, TheOldestVoiceOfTheLowestPriorityGivesWay) {
   EXPECT_EQ(playing(), "04");
   mixer.stop(*all_sounds[0]);
   EXPECT_EQ(playing(), "4");
+}
+
+TEST(SdlMixer, PlaysADamagedRecordingAsSilenceAfterOneComplaint) {
+  namespace fs = std::filesystem;
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  const fs::path folder = fs::temp_directory_path() / ("tessaryn-sounds-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  for (const fs::directory_entry& file : fs::directory_iterator(TESSARYN_BAKED_SOUNDS)) {
+    fs::create_symlink(file.path(), folder / file.path().filename());
+  }
+  const auto damaged = std::to_array<std::function<std::string(std::string)>>({
+      [](std::string) { return ""; },
+      [](std::string wav) { return wav.substr(0, 30); },
+      [](std::string wav) { return wav.substr(0, wav.size() - 4); },
+      [](std::string wav) { return wav.replace(22, 1, 1, '\1'); },  // mono
+      [](std::string wav) { return wav.replace(0, 4, "RIFX"); },
+  });
+  const auto file_of = [&](int n) { return folder / (std::string(all_sounds[n]->name) + ".wav"); };
+  for (int n = 0; n < std::ssize(damaged); ++n) {
+    std::ifstream in(file_of(n), std::ios::binary);
+    const std::string wav{std::istreambuf_iterator<char>(in), {}};
+    fs::remove(file_of(n));
+    std::ofstream(file_of(n), std::ios::binary) << damaged[n](wav);
+  }
+  const int missing = std::ssize(damaged);
+  fs::remove(file_of(missing));
+
+  testing::internal::CaptureStderr();
+  SdlMixer mixer(folder);
+  const std::string complaints = testing::internal::GetCapturedStderr();
+  fs::remove_all(folder);
+  EXPECT_EQ(std::ranges::count(complaints, '\n'), missing + 1) << complaints;
+  for (int n = 0; n <= missing; ++n) {
+    EXPECT_NE(complaints.find(file_of(n).string() + " cannot be read; it plays as silence"),
+              std::string::npos)
+        << all_sounds[n]->name;
+  }
+
+  testing::internal::CaptureStderr();
+  for (int n = 0; n <= missing; ++n) {
+    for (Repeat repeat : {Repeat::once, Repeat::loop}) {
+      const Voice voice = mixer.play(*all_sounds[n], 1, repeat, 1);
+      EXPECT_EQ(voice, Voice::none);
+      mixer.set_gain(voice, 0.5, 100);
+      EXPECT_FALSE(mixer.is_playing(*all_sounds[n]));
+    }
+  }
+  const Sound& whole = *all_sounds[missing + 1];
+  EXPECT_NE(mixer.play(whole, 1, Repeat::loop, 1), Voice::none);
+  EXPECT_TRUE(mixer.is_playing(whole));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(SdlMixer, IsSilentWithoutADevice) {

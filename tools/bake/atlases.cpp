@@ -13,7 +13,7 @@ namespace tessaryn::bake {
 namespace {
 
 // Raise this whenever the same source is to give another atlas.
-constexpr int format_version = 2;
+constexpr int format_version = 3;
 
 struct Job {
   std::string name;

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/wav_header.h"
+
 namespace tessaryn::audio {
 namespace {
 
@@ -104,21 +106,9 @@ void write_wav(const Clip& clip, const std::filesystem::path& file) {
   constexpr int channels = 2;
   constexpr int sample_bytes = 2;
   constexpr int frame_bytes = channels * sample_bytes;
-  constexpr int pcm = 1;
   const auto data_bytes = static_cast<std::uint32_t>(clip.size() * frame_bytes);
 
-  std::string bytes = "RIFF";
-  append_little_endian(bytes, 36 + data_bytes, 4);
-  bytes += "WAVEfmt ";
-  append_little_endian(bytes, 16, 4);
-  append_little_endian(bytes, pcm, 2);
-  append_little_endian(bytes, channels, 2);
-  append_little_endian(bytes, sample_rate, 4);
-  append_little_endian(bytes, sample_rate * frame_bytes, 4);
-  append_little_endian(bytes, frame_bytes, 2);
-  append_little_endian(bytes, 8 * sample_bytes, 2);
-  bytes += "data";
-  append_little_endian(bytes, data_bytes, 4);
+  std::string bytes = wav_header(channels, sample_rate, data_bytes);
   for (const auto [left, right] : clip) {
     for (const float sample : {left, right}) {
       append_little_endian(bytes, static_cast<std::uint32_t>(std::lround(sample * INT16_MAX)), sample_bytes);
