@@ -374,7 +374,13 @@ TEST(Lightning, ALinkReachesFurtherForATargetThatStandsOffItsOwnBox) {
     range.ship(alien_durable, 0, 400);
     // The link goes on to the missile through a stand-in that wears the missile's sprite.
     o_alien_basic_missile& missile = range.missile(700, 600);
-    if (off_box) missile.sprite = &s_signal;  // its box lies wholly above its centre
+    // The same picture with a box that lies wholly above its centre.
+    static const Sprite off_box_sprite = [] {
+      Sprite sprite = s_alien_missile;
+      sprite.box = Rect::at({-10, -80}, {20, 20});
+      return sprite;
+    }();
+    if (off_box) missile.sprite = &off_box_sprite;
     range.shoot();
     ASSERT_NE(range.step_until([&] { return range.game.count<o_bolt>() == 2; }), -1);
     const double length = range.game.nth<o_bolt>(1)->scale.y;
