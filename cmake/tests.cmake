@@ -20,4 +20,4 @@ foreach(script IN LISTS test_scripts)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endforeach()
 # It has only the logo's two and a half seconds to press a key in.
-set_tests_properties(window_test PROPERTIES RUN_SERIAL TRUE)
+set_tests_properties(window_test PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)

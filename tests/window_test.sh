@@ -144,3 +144,35 @@ for sound in "$copied_baked"/sounds/sd_rocket_launch_*.wav; do
 done
 (($(wc -l <"$copy/complaints") == $(ls "$copied_baked"/sounds/sd_rocket_launch_*.wav | wc -l))) ||
   fail "Other complaints: $(cat "$copy/complaints")"
+
+# Saves of a player's own: the first card of a battle is saved into each, and what the game did not write stays.
+in_battle_with_save() {
+  XDG_DATA_HOME=$1 SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" \
+    bash "$0" "$(dirname "$game")" in-battle 2>"$1/complaints" || fail "with a save of $2: $(cat "$1/complaints")"
+  grep -qE $'^TutorialA0=1\r?$' "$1/Tessaryn/VLX.ini" || fail "The first card went unsaved with a save of $2"
+  (($(wc -l <"$1/complaints") == $3)) || fail "Not $3 lines with a save of $2: $(cat "$1/complaints")"
+}
+player=$(mktemp -d)
+copies+=("$player")
+
+mkdir -p "$player/own/Tessaryn"
+printf '; mine\r\n[Progress]\r\nCoins=5\r\n' >"$player/own/Tessaryn/VLX.ini"
+chmod 600 "$player/own/Tessaryn/VLX.ini"
+in_battle_with_save "$player/own" "mode 0600" 0
+[[ $(stat -c %a "$player/own/Tessaryn/VLX.ini") == 600 ]] || fail "The save lost its mode 0600"
+cmp -s -n 29 "$player/own/Tessaryn/VLX.ini" <(printf '; mine\r\n[Progress]\r\nCoins=5\r\n') ||
+  fail "The save's own lines changed: $(cat -A "$player/own/Tessaryn/VLX.ini")"
+
+mkdir -p "$player/notes/Tessaryn"
+printf 'Buy milk\nCoins: 3\n' >"$player/notes/notes.txt"
+ln -s ../notes.txt "$player/notes/Tessaryn/VLX.ini"
+in_battle_with_save "$player/notes" "notes behind a link" 1
+[[ $(cat "$player/notes/notes.txt") == $'Buy milk\nCoins: 3' ]] || fail "The notes behind the link changed"
+[[ $(readlink "$player/notes/Tessaryn/VLX.ini.kept") == ../notes.txt ]] || fail "The link to the notes was not kept"
+
+mkdir -p "$player/utf16/Tessaryn"
+printf '[Progress]\r\nCoins=500\r\n' | iconv -f UTF-8 -t UTF-16 >"$player/utf16/Tessaryn/VLX.ini"
+cp "$player/utf16/Tessaryn/VLX.ini" "$player/utf16/before"
+in_battle_with_save "$player/utf16" "UTF-16 text" 1
+cmp -s "$player/utf16/before" "$player/utf16/Tessaryn/VLX.ini.kept" || fail "The UTF-16 save was not kept whole"
+grep -qx 'Coins=500' "$player/utf16/Tessaryn/VLX.ini" || fail "The coins of the UTF-16 save were lost"

@@ -35,6 +35,7 @@ std::uint64_t hash_of(std::size_t section, std::string_view key) {
 }  // namespace
 
 IniDocument::IniDocument(std::string text) : text_(std::move(text)) {
+  lines_.reserve(std::ranges::count(text_, '\n') + 1);
   std::size_t section = 0;
   std::string section_name;
   section_numbers_.emplace(section_name, section);

@@ -56,9 +56,18 @@ void time_launch(Vec2 display, const fs::path& folder, Timings& timings) {
   });
 }
 
-void launch(benchmark::State& state, Vec2 display) {
+// A save file of many keys that the game does not know, around the few that it does.
+void put_large_save(const fs::path& folder, std::size_t bytes) {
+  create_directories(folder / "Tessaryn");
+  std::ofstream save(folder / "Tessaryn/VLX.ini");
+  save << "[Progress]\nCoins=250\n";
+  for (int key = 0; save.tellp() < static_cast<std::streamoff>(bytes); ++key) save << "Note" << key << "=1\n";
+}
+
+void launch(benchmark::State& state, Vec2 display, std::size_t save_bytes = 0) {
   const fs::path folder = fs::temp_directory_path() / ("tessaryn-bench-" + std::to_string(getpid()));
   create_directories(folder);
+  if (save_bytes > 0) put_large_save(folder, save_bytes);
   for (auto _ : state) {
     try {
       Timings timings;
@@ -74,6 +83,7 @@ void launch(benchmark::State& state, Vec2 display) {
 BENCHMARK_CAPTURE(launch, 1920x1080, display_169_m)->Apply(once);
 BENCHMARK_CAPTURE(launch, 2048x1536, display_43)->Apply(once);
 BENCHMARK_CAPTURE(launch, 2880x1800, display_169)->Apply(once);
+BENCHMARK_CAPTURE(launch, 1920x1080 with a 5 MB save, display_169_m, 5 << 20)->Apply(once);
 
 }  // namespace
 }  // namespace tessaryn
