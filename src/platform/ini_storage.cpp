@@ -173,12 +173,14 @@ const IniStorage::Loaded& IniStorage::current(bool retry_a_failure) const {
     Loaded fresh = load(stamp);
     const bool told = loaded_ && loaded_->stamp == stamp && loaded_->failure == fresh.failure &&
                       loaded_->unfit == fresh.unfit;
-    if (!told && !fresh.failure.empty()) complain("cannot read " + location() + ": " + fresh.failure);
+    if (!told && !fresh.failure.empty())
+      complain("cannot read " + location() + " (" + fresh.failure +
+               "); playing from the start, and saving nothing into it until it can be read");
     if (!told && !fresh.unfit.empty()) {
       kept_as_ = free_name_beside();
-      complain(location() + " " + fresh.unfit +
-               ", which a save would spoil; the game plays on from what it " +
-               "could read, and before it saves it keeps the file whole as " + kept_as_.string());
+      complain("cannot save into " + location() + ", which " + fresh.unfit +
+               "; playing on from what could be read of it, and keeping it whole as " + kept_as_.string() +
+               " at the next save");
     }
     loaded_ = std::move(fresh);
   }
