@@ -20,6 +20,15 @@ std::size_t drop_blanks(std::string_view text, std::size_t from, std::size_t to)
   return to;
 }
 
+// A value ends where a comment begins after a blank: "Coins=500 ; from the fair".
+std::size_t value_end(std::string_view text, std::size_t begin, std::size_t end) {
+  for (std::size_t at = begin; at < end; ++at) {
+    const bool after_blank = at == begin || text[at - 1] == ' ' || text[at - 1] == '\t';
+    if ((text[at] == ';' || text[at] == '#') && after_blank) return drop_blanks(text, begin, at);
+  }
+  return end;
+}
+
 char fold(char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 bool same_name(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, fold, fold); }
@@ -65,7 +74,7 @@ IniDocument::IniDocument(std::string text) : text_(std::move(text)) {
         line.key_begin = first;
         line.key_end = drop_blanks(text_, first, first + equals);
         line.value_begin = skip_blanks(text_, first + equals + 1, last);
-        line.value_end = last;
+        line.value_end = value_end(text_, line.value_begin, last);
       }
     }
     line.section = section;
@@ -121,14 +130,17 @@ IniDocument IniDocument::with(std::string_view section, std::span<const Entry> c
   // Where, how much to take away, and what to put in.
   std::vector<std::tuple<std::size_t, std::size_t, std::string>> edits;
   std::string added;
-  std::unordered_map<std::string, bool> done;
-  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-    if (std::exchange(done[folded(change->key)], true)) continue;
-    if (const std::size_t found = line_of(section, change->key); found != no_line) {
+  // Of a key changed twice, the last change counts.
+  std::unordered_map<std::string, std::size_t> last_change;
+  for (std::size_t n = 0; n < changes.size(); ++n) last_change[folded(changes[n].key)] = n;
+  for (std::size_t n = 0; n < changes.size(); ++n) {
+    const Entry& change = changes[n];
+    if (last_change[folded(change.key)] != n) continue;
+    if (const std::size_t found = line_of(section, change.key); found != no_line) {
       const Line& line = lines_[found];
-      edits.emplace_back(line.value_begin, line.value_end - line.value_begin, change->value);
+      edits.emplace_back(line.value_begin, line.value_end - line.value_begin, change.value);
     } else {
-      added.insert(0, change->key + "=" + change->value + std::string(line_end()));
+      added += change.key + "=" + change.value + std::string(line_end());
     }
   }
   if (!added.empty()) {

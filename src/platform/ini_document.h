@@ -25,6 +25,9 @@ class IniDocument {
 
   const std::string& text() const { return text_; }
 
+  // A name as it is matched: ASCII letters in lower case.
+  static std::string folded(std::string_view name);
+
   // Section and key are matched without regard to case; of a key given twice, the last counts.
   std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
   bool has_section(std::string_view section) const;
@@ -48,7 +51,6 @@ class IniDocument {
 
   static constexpr std::size_t no_line = -1;
 
-  static std::string folded(std::string_view name);
   // The line of the key that counts, or no_line.
   std::size_t line_of(std::string_view section, std::string_view key) const;
   std::string_view key_of(const Line& line) const;

@@ -126,17 +126,26 @@ std::filesystem::path save_file_path(std::string_view app_folder, std::string_vi
 }
 
 std::optional<double> IniStorage::read(std::string_view section, std::string_view key) const {
-  const auto value = current().document.value(section, key);
+  const Loaded& loaded = current();
+  if (!loaded.failure.empty()) read_blind_.insert(address(section, key));
+  const auto value = loaded.document.value(section, key);
   return value ? number_in(*value) : std::nullopt;
 }
 
 void IniStorage::write(std::string_view section, std::span<const SavedValue> values) {
   const Loaded& before = current(true);
-  if (!before.failure.empty()) return complain("not saving, so as to keep the unreadable " + location());
+  if (!before.failure.empty()) return refuse("not saving, so as to keep the unreadable " + location());
 
   std::vector<IniDocument::Entry> changes;
   for (const auto& [key, value] : values) {
-    if (std::isfinite(value)) changes.push_back({key, text_of(value)});
+    // A value that the game took for its default while the file could not be read must not replace the
+    // one that the file turns out to hold.
+    const bool guessed = read_blind_.contains(address(section, key)) && before.document.value(section, key);
+    if (guessed && !std::exchange(told_of_guess_, true)) {
+      complain("keeping the values that " + location() +
+               " holds for what the game could not read of it at first, such as " + key);
+    }
+    if (std::isfinite(value) && !guessed) changes.push_back({key, text_of(value)});
   }
   IniDocument base = before.document;
   std::optional<FileAttributes> attributes;
@@ -154,8 +163,9 @@ void IniStorage::write(std::string_view section, std::span<const SavedValue> val
   try {
     replace_whole_file(file_, after.text(), attributes);
     loaded_ = Loaded{.stamp = FileStamp::of(file_), .document = std::move(after)};
+    refused_ = false;
   } catch (const std::system_error& error) {
-    complain("cannot save to " + location() + ": " + error.code().message());
+    refuse("cannot save to " + location() + ": " + error.code().message());
     // A file put aside for a new one that could not be made goes back, so that nothing seems lost.
     if (!before.unfit.empty())
       renameat2(AT_FDCWD, kept_as_.c_str(), AT_FDCWD, file_.c_str(), RENAME_NOREPLACE);
@@ -196,25 +206,24 @@ IniStorage::Loaded IniStorage::load(const FileStamp& stamp) const {
     loaded.failure = error.code().message();
     return loaded;
   }
-  switch (whole.kind) {
-    case WholeFile::Kind::missing: break;
-    case WholeFile::Kind::too_large: loaded.unfit = "is far larger than any save file"; break;
-    case WholeFile::Kind::not_a_file: loaded.unfit = "is not an ordinary file"; break;
-    case WholeFile::Kind::read:
-      if (auto text = from_utf16(whole.bytes)) {
-        loaded.unfit = "is written in UTF-16";
-        whole.bytes = std::move(*text);
-      } else if (whole.bytes.find('\0') != std::string::npos) {
-        loaded.unfit = "holds zero bytes";
-        // A line is read up to the first of them.
-        std::ranges::replace(whole.bytes, '\0', '\n');
-      } else if (!plain_text(whole.bytes)) {
-        loaded.unfit = "is not UTF-8 text";
-      }
-      loaded.document = IniDocument(std::move(whole.bytes));
-      if (loaded.unfit.empty() && !blank(loaded.document.text()) && !loaded.document.has_section("Progress"))
-        loaded.unfit = "is not a save file";
+  if (whole.kind == WholeFile::Kind::not_a_file) loaded.unfit = "is not an ordinary file";
+  if (whole.kind == WholeFile::Kind::missing || whole.kind == WholeFile::Kind::not_a_file) return loaded;
+
+  if (auto text = from_utf16(whole.bytes)) {
+    loaded.unfit = "is written in UTF-16";
+    whole.bytes = std::move(*text);
+  } else if (whole.bytes.find('\0') != std::string::npos) {
+    loaded.unfit = "holds zero bytes";
+    // A line is read up to the first of them.
+    std::ranges::replace(whole.bytes, '\0', '\n');
+  } else if (!plain_text(whole.bytes)) {
+    loaded.unfit = "is not UTF-8 text";
   }
+  // Of a file that large only its beginning has been read.
+  if (whole.kind == WholeFile::Kind::too_large) loaded.unfit = "is far larger than any save file";
+  loaded.document = IniDocument(std::move(whole.bytes));
+  if (loaded.unfit.empty() && !blank(loaded.document.text()) && !loaded.document.has_section("Progress"))
+    loaded.unfit = "is not a save file";
   return loaded;
 }
 
@@ -226,9 +235,18 @@ bool IniStorage::put_aside() {
     kept_as_ = free_name_beside();
     complain(taken.string() + " is taken; keeping " + location() + " as " + kept_as_.string() + " instead");
   }
-  complain("not saving, as " + location() + " cannot be kept whole as " + kept_as_.string() + ": " +
-           std::strerror(errno));
+  refuse("not saving, as " + location() + " cannot be kept whole as " + kept_as_.string() + ": " +
+         std::strerror(errno));
   return false;
+}
+
+void IniStorage::refuse(std::string_view why) {
+  // Said once, until a save goes through again.
+  if (!std::exchange(refused_, true)) complain(why);
+}
+
+std::string IniStorage::address(std::string_view section, std::string_view key) {
+  return IniDocument::folded(std::string(section) + '\n' + std::string(key));
 }
 
 std::filesystem::path IniStorage::free_name_beside() const {

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <unordered_set>
 
 #include "engine/ports/storage.h"
 #include "platform/ini_document.h"
@@ -43,10 +45,17 @@ class IniStorage final : public Storage {
   // Moves the unfit file to a name of its own; false if it could not.
   bool put_aside();
   std::filesystem::path free_name_beside() const;
+  void refuse(std::string_view why);
+  static std::string address(std::string_view section, std::string_view key);
 
   std::filesystem::path file_;
   mutable std::optional<Loaded> loaded_;
   mutable std::filesystem::path kept_as_;
+  // The keys that were read while the file could not be, and so were taken for their defaults.
+  mutable std::unordered_set<std::string> read_blind_;
+  bool told_of_guess_ = false;
+  // A refusal to save has been told of, and no save has gone through since.
+  bool refused_ = false;
 };
 
 }  // namespace tessaryn

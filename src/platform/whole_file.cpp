@@ -2,6 +2,7 @@
 
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -49,6 +50,18 @@ void write_and_flush(const std::filesystem::path& draft, std::string_view conten
   require(fsync(file.get()) == 0);
 }
 
+// If the player has made the file a link, it is the file behind the link that changes, even if it is
+// not there yet.
+std::filesystem::path behind_links(const std::filesystem::path& path) {
+  constexpr int most_links = 40;
+  std::filesystem::path target = weakly_canonical(absolute(path));
+  for (int link = 0; link < most_links && is_symlink(target); ++link) {
+    target = weakly_canonical(target.parent_path() / read_symlink(target));
+  }
+  if (is_symlink(target)) throw std::system_error(ELOOP, std::generic_category());
+  return target;
+}
+
 }  // namespace
 
 FileStamp FileStamp::of(const std::filesystem::path& path) {
@@ -79,10 +92,10 @@ WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_by
   struct stat status {};
   require(fstat(file.get(), &status) == 0);
   if (!S_ISREG(status.st_mode)) return {.kind = WholeFile::Kind::not_a_file};
-  if (static_cast<std::size_t>(status.st_size) > most_bytes) return {.kind = WholeFile::Kind::too_large};
 
   // A byte more than its size tells of a file that is growing while it is read.
-  WholeFile whole{.kind = WholeFile::Kind::read, .bytes = std::string(status.st_size + 1, '\0')};
+  const std::size_t wanted = std::min(static_cast<std::size_t>(status.st_size), most_bytes) + 1;
+  WholeFile whole{.kind = WholeFile::Kind::read, .bytes = std::string(wanted, '\0')};
   std::size_t filled = 0;
   while (filled < whole.bytes.size()) {
     const ssize_t count = read(file.get(), whole.bytes.data() + filled, whole.bytes.size() - filled);
@@ -90,15 +103,19 @@ WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_by
     require(count > 0);
     filled += count;
   }
-  if (filled > most_bytes) return {.kind = WholeFile::Kind::too_large};
   whole.bytes.resize(filled);
+  if (filled > most_bytes) {
+    // Its beginning, up to the last whole line.
+    whole.kind = WholeFile::Kind::too_large;
+    const std::size_t line_end = whole.bytes.rfind('\n', most_bytes - 1);
+    whole.bytes.resize(line_end == std::string::npos ? 0 : line_end + 1);
+  }
   return whole;
 }
 
 void replace_whole_file(const std::filesystem::path& path, std::string_view content,
                         std::optional<FileAttributes> attributes) {
-  // If the player has made the file a link, it is the file behind the link that changes.
-  const auto target = weakly_canonical(absolute(path));
+  const auto target = behind_links(path);
   create_directories(target.parent_path());
   // The lock keeps a second running game from writing into the same draft.
   const FileDescriptor folder(target.parent_path(), O_RDONLY | O_DIRECTORY);

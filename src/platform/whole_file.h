@@ -39,8 +39,8 @@ struct WholeFile {
   std::string bytes;
 };
 
-// An ordinary file of at most so many bytes; of anything else, only what it is. It never waits for a
-// writer, as a named pipe would have it.
+// An ordinary file, or the whole lines of its beginning if it is larger than so many bytes; of anything
+// else, only what it is. It never waits for a writer, as a named pipe would have it.
 WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_bytes);
 
 // Writes a draft beside the file that the path leads to, flushes it to the disk and renames it into

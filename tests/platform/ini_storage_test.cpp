@@ -58,19 +58,27 @@ TEST_F(IniStorageTest, MakesTheFileAndReadsBackExactlyWhatWasWritten) {
     EXPECT_EQ(IniStorage(file).read("Progress", "Coins"), number);
   }
   EXPECT_THAT(read_whole_file(file, 1 << 20).bytes, HasSubstr("Coins=100000\n"));
+
+  // Through a link to a file that is not there yet, which the save makes.
+  fs::remove(file);
+  fs::create_symlink("elsewhere/save.ini", file);
+  save({{"Coins", 4}});
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(read_whole_file(folder / "elsewhere/save.ini", 1 << 20).bytes, "[Progress]\nCoins=4\n");
 }
 
 TEST_F(IniStorageTest, ChangesOnlyTheValuesOfItsOwnKeys) {
   const std::string before =
       "\xef\xbb\xbf; Tessaryn\r\n\r\n[Other]\r\ncoins = 2\r\n[progress]\r\nCoins = 1 \r\nMotto=onward\r\n"
-      "a line of its own\r\nCoins=\"3\"\r\n\r\n[Other]\r\nLast=1";
+      "a line of its own\r\nCoins=\"3\"\r\nPlasma=2 ; from the fair\r\n\r\n[Other]\r\nLast=1";
   put(before);
   EXPECT_EQ(storage.read("Progress", "Coins"), 3);
-  EXPECT_EQ(save({{"Coins", 5}, {"Plasma", 0.5}}), "");
+  EXPECT_EQ(storage.read("Progress", "Plasma"), 2);
+  EXPECT_EQ(save({{"Coins", 5}, {"Top_Level", 6}, {"Plasma", 0.5}, {"Top_Level", 7}}), "");
   EXPECT_EQ(
       read_whole_file(file, 1 << 20).bytes,
       "\xef\xbb\xbf; Tessaryn\r\n\r\n[Other]\r\ncoins = 2\r\n[progress]\r\nCoins = 1 \r\nMotto=onward\r\n"
-      "a line of its own\r\nCoins=5\r\nPlasma=0.5\r\n\r\n[Other]\r\nLast=1");
+      "a line of its own\r\nCoins=5\r\nPlasma=0.5 ; from the fair\r\nTop_Level=7\r\n\r\n[Other]\r\nLast=1");
   EXPECT_EQ(storage.read("Progress", "Coins"), 5);
   EXPECT_EQ(storage.read("Other", "Coins"), 2);
 }
@@ -108,8 +116,7 @@ TEST_F(IniStorageTest, KeepsWhatItCannotCarryWholeAndStartsANewFileFromWhatItRea
          put("[Progress]\nCoins=9\n");
          fs::resize_file(file, 16 << 20);
        },
-       {},
-       "[Progress]\nPlasma=1\n"},
+       9, "[Progress]\nCoins=9\nPlasma=1\n"},
       {"a named pipe", [&] { mkfifo(file.c_str(), 0600); }, {}, "[Progress]\nPlasma=1\n"},
   };
   for (const Case& c : cases) {
@@ -166,19 +173,32 @@ TEST_F(IniStorageTest, ReadsALargeSaveOnceAndAgainOnlyWhenItChanges) {
 
   put("[Progress]\nCoins=13\n");
   EXPECT_EQ(storage.read("Progress", "Coins"), 13);
+
+  // Carried into a new file, for a byte in another encoding, in as little time.
+  put(large + "Pilot=J\xf6rg\n");
+  const auto carried = std::chrono::steady_clock::now();
+  save({{"Coins", 14}});
+  EXPECT_LT(std::chrono::steady_clock::now() - carried, std::chrono::seconds(5));
+  EXPECT_EQ(IniStorage(file).read("Progress", "Note1000"), 1);
+  EXPECT_EQ(IniStorage(file).read("Progress", "Coins"), 14);
 }
 
 TEST_F(IniStorageTest, NeverOverwritesAFileThatItCouldNotRead) {
   // Permissions do not stop root; a link to itself stops everyone.
   fs::create_directories(folder);
   fs::create_symlink(file, file);
-  EXPECT_THAT(save({{"Coins", 0}}), HasSubstr(file.string()));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(storage.read("Progress", "Coins"), std::nullopt);
+  EXPECT_EQ(storage.read("Progress", "Plasma"), std::nullopt);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot read " + file.string()));
+  EXPECT_THAT(save({{"Coins", 15}}), HasSubstr(file.string()));
   EXPECT_TRUE(fs::is_symlink(file));
 
-  // Once it can be read, the next write goes through and keeps what the file holds.
+  // Once it can be read, the next write goes through, but what the game took for a default gives way to
+  // what the file holds.
   fs::remove(file);
   put("[Progress]\nCoins=900\n");
-  EXPECT_EQ(save({{"Plasma", 1}}), "");
+  EXPECT_THAT(save({{"Coins", 15}, {"Plasma", 1}}), HasSubstr("keeping the values"));
   EXPECT_EQ(IniStorage(file).read("Progress", "Coins"), 900);
   EXPECT_EQ(IniStorage(file).read("Progress", "Plasma"), 1);
 }
