@@ -45,15 +45,16 @@ std::uint64_t hash_of(std::size_t section, std::string_view key) {
 
 IniDocument::IniDocument(std::string text) : text_(std::move(text)) {
   lines_.reserve(std::ranges::count(text_, '\n') + 1);
+  keys_.reserve(lines_.capacity());
   std::size_t section = 0;
   std::string section_name;
   section_numbers_.emplace(section_name, section);
   last_line_.push_back(no_line);
   for (std::size_t begin = 0; begin < text_.size();) {
     const std::size_t line_feed = text_.find('\n', begin);
-    Line line{.begin = begin,
-              .end = line_feed == std::string::npos ? text_.size() : line_feed,
-              .next = line_feed == std::string::npos ? text_.size() : line_feed + 1};
+    Line line{.begin = static_cast<Place>(begin),
+              .end = static_cast<Place>(line_feed == std::string::npos ? text_.size() : line_feed),
+              .next = static_cast<Place>(line_feed == std::string::npos ? text_.size() : line_feed + 1)};
     if (line.end > begin && text_[line.end - 1] == '\r') --line.end;
     begin = line.next;
 
@@ -77,7 +78,7 @@ IniDocument::IniDocument(std::string text) : text_(std::move(text)) {
         line.value_end = value_end(text_, line.value_begin, last);
       }
     }
-    line.section = section;
+    line.section = static_cast<Place>(section);
     if (line.key_end > line.key_begin) keys_.emplace_back(hash_of(section, key_of(line)), lines_.size());
     if (!content.empty()) last_line_[section] = lines_.size();
     lines_.push_back(line);

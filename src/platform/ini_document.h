@@ -39,14 +39,17 @@ class IniDocument {
   IniDocument with(std::string_view section, std::span<const Entry> changes) const;
 
  private:
+  // Places in the text; a save file is never near 4 GB. Small, as a file may have a great many lines.
+  using Place = std::uint32_t;
+
   struct Line {
-    std::size_t begin = 0;
-    std::size_t end = 0;      // where its line end starts
-    std::size_t next = 0;     // where the next line starts
-    std::size_t section = 0;  // its number
+    Place begin = 0;
+    Place end = 0;      // where its line end starts
+    Place next = 0;     // where the next line starts
+    Place section = 0;  // its number
     // Where key and value stand, on a key's line; the key is empty on any other.
-    std::size_t key_begin = 0, key_end = 0;
-    std::size_t value_begin = 0, value_end = 0;
+    Place key_begin = 0, key_end = 0;
+    Place value_begin = 0, value_end = 0;
   };
 
   static constexpr std::size_t no_line = -1;

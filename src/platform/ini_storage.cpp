@@ -177,24 +177,36 @@ bool IniStorage::exists() const {
   return std::filesystem::exists(file_, failure);
 }
 
+IniStorage::IniStorage(std::filesystem::path file)
+    : file_(std::move(file)),
+      // A large save is read while the window opens, so that the first picture comes no later for it.
+      first_look_(std::async(std::launch::async, [this] { return load(FileStamp::of(file_)); })) {}
+
+IniStorage::~IniStorage() {
+  if (first_look_.valid()) first_look_.wait();
+}
+
 const IniStorage::Loaded& IniStorage::current(bool retry_a_failure) const {
+  if (first_look_.valid()) take(first_look_.get());
   const FileStamp stamp = FileStamp::of(file_);
-  if (!loaded_ || loaded_->stamp != stamp || (retry_a_failure && !loaded_->failure.empty())) {
-    Loaded fresh = load(stamp);
-    const bool told = loaded_ && loaded_->stamp == stamp && loaded_->failure == fresh.failure &&
-                      loaded_->unfit == fresh.unfit;
-    if (!told && !fresh.failure.empty())
-      complain("cannot read " + location() + " (" + fresh.failure +
-               "); playing from the start, and saving nothing into it until it can be read");
-    if (!told && !fresh.unfit.empty()) {
-      kept_as_ = free_name_beside();
-      complain("cannot save into " + location() + ", which " + fresh.unfit +
-               "; playing on from what could be read of it, and keeping it whole as " + kept_as_.string() +
-               " at the next save");
-    }
-    loaded_ = std::move(fresh);
-  }
+  if (!loaded_ || loaded_->stamp != stamp || (retry_a_failure && !loaded_->failure.empty()))
+    take(load(stamp));
   return *loaded_;
+}
+
+void IniStorage::take(Loaded fresh) const {
+  const bool told = loaded_ && loaded_->stamp == fresh.stamp && loaded_->failure == fresh.failure &&
+                    loaded_->unfit == fresh.unfit;
+  if (!told && !fresh.failure.empty())
+    complain("cannot read " + location() + " (" + fresh.failure +
+             "); playing from the start, and saving nothing into it until it can be read");
+  if (!told && !fresh.unfit.empty()) {
+    kept_as_ = free_name_beside();
+    complain("cannot save into " + location() + ", which " + fresh.unfit +
+             "; playing on from what could be read of it, and keeping it whole as " + kept_as_.string() +
+             " at the next save");
+  }
+  loaded_ = std::move(fresh);
 }
 
 IniStorage::Loaded IniStorage::load(const FileStamp& stamp) const {

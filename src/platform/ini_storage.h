@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -21,7 +22,10 @@ std::filesystem::path save_file_path(std::string_view app_folder, std::string_vi
 
 class IniStorage final : public Storage {
  public:
-  explicit IniStorage(std::filesystem::path file) : file_(std::move(file)) {}
+  explicit IniStorage(std::filesystem::path file);
+  IniStorage(const IniStorage&) = delete;
+  IniStorage& operator=(const IniStorage&) = delete;
+  ~IniStorage() override;
 
   std::optional<double> read(std::string_view section, std::string_view key) const override;
   void write(std::string_view section, std::span<const SavedValue> values) override;
@@ -42,6 +46,8 @@ class IniStorage final : public Storage {
 
   const Loaded& current(bool retry_a_failure = false) const;
   Loaded load(const FileStamp& stamp) const;
+  // Takes what was read as the file's state, and tells once of what is wrong with it.
+  void take(Loaded fresh) const;
   // Moves the unfit file to a name of its own; false if it could not.
   bool put_aside();
   std::filesystem::path free_name_beside() const;
@@ -49,6 +55,7 @@ class IniStorage final : public Storage {
   static std::string address(std::string_view section, std::string_view key);
 
   std::filesystem::path file_;
+  mutable std::future<Loaded> first_look_;
   mutable std::optional<Loaded> loaded_;
   mutable std::filesystem::path kept_as_;
   // The keys that were read while the file could not be, and so were taken for their defaults.

@@ -220,6 +220,8 @@ TEST_F(IniStorageTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
 
 TEST_F(IniStorageTest, AKillWhileWritingLeavesAWholeFile) {
   put("[Progress]\nCoins=0\nPadding=" + std::string(200000, 'x') + "\nPlasma=0\n");
+  // The first look at the file is over before the writers are forked from this process.
+  ASSERT_EQ(storage.read("Progress", "Coins"), 0);
   for (int round = 1; round <= 500; ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
