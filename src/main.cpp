@@ -8,7 +8,7 @@
 int main() {
   using namespace tessaryn;
   try {
-    Machine machine(save_folder, save_file_name);
+    Machine machine(save_folder, save_file_name, save_section);
     Game game(machine.ports(), furnish);
     machine.run(game);
   } catch (const std::exception& failure) {

@@ -1,14 +1,15 @@
 #include "platform/ini_document.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace tessaryn {
 namespace {
 
 constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
-constexpr std::string_view blanks = " \t\r";
+constexpr std::string_view blanks = " \t";
+constexpr std::string_view line_ends = "\r\n";
 
 std::size_t skip_blanks(std::string_view text, std::size_t from, std::size_t to) {
   while (from < to && blanks.find(text[from]) != std::string_view::npos) ++from;
@@ -33,134 +34,180 @@ char fold(char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 bool same_name(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, fold, fold); }
 
-// Of a key's name in a section, without regard to case. A file may hold a great many keys, so they are
-// found through a sorted list of these rather than a map of strings.
-std::uint64_t hash_of(std::size_t section, std::string_view key) {
-  std::uint64_t hash = 14695981039346656037u ^ section;
-  for (char c : key) hash = (hash ^ static_cast<unsigned char>(fold(c))) * 1099511628211u;
+// Of a name without regard to case, going on from the hash of what it stands in.
+std::uint64_t hash_of(std::string_view name, std::uint64_t within = 14695981039346656037u) {
+  std::uint64_t hash = (within ^ 0xff) * 1099511628211u;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(fold(c))) * 1099511628211u;
   return hash;
 }
+
+// The part of a file before its first heading.
+const std::uint64_t no_section = hash_of("");
 
 }  // namespace
 
 IniDocument::IniDocument(std::string text) : text_(std::move(text)) {
-  lines_.reserve(std::ranges::count(text_, '\n') + 1);
-  keys_.reserve(lines_.capacity());
-  std::size_t section = 0;
-  std::string section_name;
-  section_numbers_.emplace(section_name, section);
-  last_line_.push_back(no_line);
-  for (std::size_t begin = 0; begin < text_.size();) {
-    const std::size_t line_feed = text_.find('\n', begin);
-    Line line{.begin = static_cast<Place>(begin),
-              .end = static_cast<Place>(line_feed == std::string::npos ? text_.size() : line_feed),
-              .next = static_cast<Place>(line_feed == std::string::npos ? text_.size() : line_feed + 1)};
-    if (line.end > begin && text_[line.end - 1] == '\r') --line.end;
-    begin = line.next;
-
-    std::size_t first = line.begin == 0 && text_.starts_with(byte_order_mark) ? byte_order_mark.size() : 0;
-    first = skip_blanks(text_, line.begin + first, line.end);
-    const std::size_t last = drop_blanks(text_, first, line.end);
-    const std::string_view content(text_.data() + first, last - first);
-
-    if (content.starts_with('[') && content.find(']') != std::string_view::npos) {
-      const std::size_t close = first + content.find(']');
-      const std::size_t name_begin = skip_blanks(text_, first + 1, close);
-      section_name = folded({text_.data() + name_begin, drop_blanks(text_, name_begin, close) - name_begin});
-      section = section_numbers_.try_emplace(section_name, section_numbers_.size()).first->second;
-      if (section == last_line_.size()) last_line_.push_back(no_line);
-    } else if (!content.starts_with(';') && !content.starts_with('#')) {
-      const std::size_t equals = content.find('=');
-      if (equals != std::string_view::npos && drop_blanks(text_, first, first + equals) > first) {
-        line.key_begin = first;
-        line.key_end = drop_blanks(text_, first, first + equals);
-        line.value_begin = skip_blanks(text_, first + equals + 1, last);
-        line.value_end = value_end(text_, line.value_begin, last);
-      }
-    }
-    line.section = static_cast<Place>(section);
-    if (line.key_end > line.key_begin) keys_.emplace_back(hash_of(section, key_of(line)), lines_.size());
-    if (!content.empty()) last_line_[section] = lines_.size();
-    lines_.push_back(line);
+  if (const std::size_t first_end = text_.find_first_of(line_ends); first_end != std::string::npos) {
+    const bool crlf = text_.compare(first_end, 2, "\r\n") == 0;
+    line_end_ = crlf ? "\r\n" : text_[first_end] == '\r' ? "\r" : "\n";
   }
+  std::uint64_t section = no_section;
+  Place heading = nowhere;
+  for (Place begin = 0; begin < text_.size();) {
+    const Line line = line_at(begin);
+    if (line.is_heading()) {
+      section = hash_of(line.heading);
+      heading = begin;
+      headings_.push_back({.hash = section, .line = begin});
+    } else if (!line.key.empty()) {
+      keys_.push_back({.hash = hash_of(line.key, section), .line = begin, .heading = heading});
+    }
+    has_content_ |= !line.blank;
+    begin = line.next;
+  }
+  std::ranges::sort(headings_);
   std::ranges::sort(keys_);
+  headings_.shrink_to_fit();
+  keys_.shrink_to_fit();
+}
+
+IniDocument::Line IniDocument::line_at(Place begin) const {
+  const std::string_view text = text_;
+  Line line{.begin = begin};
+  const std::size_t end = std::min(text.find_first_of(line_ends, begin), text.size());
+  line.end = static_cast<Place>(end);
+  line.next = static_cast<Place>(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : end < text.size() ? 1 : 0));
+
+  std::size_t first = begin == 0 && text.starts_with(byte_order_mark) ? byte_order_mark.size() : 0;
+  first = skip_blanks(text, begin + first, end);
+  const std::size_t last = drop_blanks(text, first, end);
+  const std::string_view content = text.substr(first, last - first);
+  line.blank = content.empty();
+
+  if (content.starts_with('[') && content.find(']') != std::string_view::npos) {
+    const std::size_t close = first + content.find(']');
+    const std::size_t name_begin = skip_blanks(text, first + 1, close);
+    line.heading = text.substr(name_begin, drop_blanks(text, name_begin, close) - name_begin);
+  } else if (!content.starts_with(';') && !content.starts_with('#')) {
+    const std::size_t equals = content.find('=');
+    if (equals != std::string_view::npos) {
+      line.key = text.substr(first, drop_blanks(text, first, first + equals) - first);
+      line.value_begin = static_cast<Place>(skip_blanks(text, first + equals + 1, last));
+      line.value_end = static_cast<Place>(value_end(text, line.value_begin, last));
+    }
+  }
+  return line;
+}
+
+bool IniDocument::heads(Place heading, std::string_view section) const {
+  if (heading == nowhere) return section.empty();
+  return same_name(line_at(heading).heading, section);
+}
+
+IniDocument::Place IniDocument::line_of(std::string_view section, std::string_view key) const {
+  const std::uint64_t hash = hash_of(key, hash_of(section));
+  const auto [first, last] = std::ranges::equal_range(keys_, hash, {}, &Mark::hash);
+  for (auto candidate = last; candidate != first;) {
+    --candidate;
+    if (same_name(line_at(candidate->line).key, key) && heads(candidate->heading, section))
+      return candidate->line;
+  }
+  return nowhere;
 }
 
 std::optional<std::string_view> IniDocument::value(std::string_view section, std::string_view key) const {
-  const std::size_t line = line_of(section, key);
-  if (line == no_line) return std::nullopt;
-  return std::string_view(text_).substr(lines_[line].value_begin,
-                                        lines_[line].value_end - lines_[line].value_begin);
-}
-
-std::size_t IniDocument::line_of(std::string_view section, std::string_view key) const {
-  const auto number = section_numbers_.find(folded(section));
-  if (number == section_numbers_.end()) return no_line;
-  const std::uint64_t hash = hash_of(number->second, key);
-  const auto [first, last] =
-      std::ranges::equal_range(keys_, hash, {}, &std::pair<std::uint64_t, std::size_t>::first);
-  for (auto candidate = last; candidate != first;) {
-    const Line& line = lines_[(--candidate)->second];
-    if (line.section == number->second && same_name(key_of(line), key)) return candidate->second;
-  }
-  return no_line;
-}
-
-std::string_view IniDocument::key_of(const Line& line) const {
-  return std::string_view(text_).substr(line.key_begin, line.key_end - line.key_begin);
+  const Place found = line_of(section, key);
+  if (found == nowhere) return std::nullopt;
+  const Line line = line_at(found);
+  return std::string_view(text_).substr(line.value_begin, line.value_end - line.value_begin);
 }
 
 bool IniDocument::has_section(std::string_view section) const {
-  return !section.empty() && section_numbers_.contains(folded(section));
+  const auto [first, last] = std::ranges::equal_range(headings_, hash_of(section), {}, &Mark::hash);
+  return !section.empty() &&
+         std::any_of(first, last, [&](const Mark& heading) { return heads(heading.line, section); });
 }
 
-std::vector<IniDocument::Entry> IniDocument::entries(std::string_view section) const {
-  std::vector<Entry> result;
-  const auto number = section_numbers_.find(folded(section));
-  if (number == section_numbers_.end()) return result;
-  std::unordered_map<std::string, bool> listed;
-  for (const Line& line : lines_) {
-    if (line.section != number->second || line.key_end == line.key_begin) continue;
-    const std::string key = text_.substr(line.key_begin, line.key_end - line.key_begin);
-    if (!std::exchange(listed[folded(key)], true)) result.push_back({key, std::string(*value(section, key))});
+void IniDocument::visit(std::string_view section,
+                        const std::function<void(std::string_view, std::string_view)>& visitor) const {
+  bool inside = section.empty();
+  for (Place begin = 0; begin < text_.size();) {
+    const Line line = line_at(begin);
+    if (line.is_heading()) {
+      inside = same_name(line.heading, section);
+    } else if (inside && !line.key.empty() && line_of(section, line.key) == begin) {
+      visitor(line.key, std::string_view(text_).substr(line.value_begin, line.value_end - line.value_begin));
+    }
+    begin = line.next;
   }
-  return result;
 }
 
-IniDocument IniDocument::with(std::string_view section, std::span<const Entry> changes) const {
-  // Where, how much to take away, and what to put in.
-  std::vector<std::tuple<std::size_t, std::size_t, std::string>> edits;
-  std::string added;
-  // Of a key changed twice, the last change counts.
-  std::unordered_map<std::string, std::size_t> last_change;
-  for (std::size_t n = 0; n < changes.size(); ++n) last_change[folded(changes[n].key)] = n;
-  for (std::size_t n = 0; n < changes.size(); ++n) {
-    const Entry& change = changes[n];
-    if (last_change[folded(change.key)] != n) continue;
-    if (const std::size_t found = line_of(section, change.key); found != no_line) {
-      const Line& line = lines_[found];
-      edits.emplace_back(line.value_begin, line.value_end - line.value_begin, change.value);
+std::string IniDocument::with(std::string_view section, std::span<const Entry> changes) const {
+  // Of a key changed twice, the first spelling and the last value count, as they would one after another.
+  std::vector<Entry> merged;
+  std::unordered_map<std::string, std::size_t> merged_at;
+  for (const Entry& change : changes) {
+    const auto [at, fresh] = merged_at.try_emplace(folded(change.key), merged.size());
+    if (fresh) merged.push_back(change);
+    else merged[at->second].value = change.value;
+  }
+
+  // Where, how much to take away, and what to put in; in the order of the text, and an added line after
+  // the value that it follows.
+  struct Edit {
+    Place where = 0;
+    Place taken = 0;
+    std::string put;
+  };
+  std::vector<Edit> edits;
+  std::vector<const Entry*> added;
+  for (const Entry& change : merged) {
+    if (const Place found = line_of(section, change.key); found != nowhere) {
+      const Line line = line_at(found);
+      // A comment that stood right after an empty value would otherwise take the new one into it.
+      const bool comment_follows =
+          line.value_end < line.end && (text_[line.value_end] == ';' || text_[line.value_end] == '#');
+      edits.push_back(
+          {line.value_begin, line.value_end - line.value_begin, change.value + (comment_follows ? " " : "")});
     } else {
-      added += change.key + "=" + change.value + std::string(line_end());
+      added.push_back(&change);
     }
   }
+  // Each on a line of its own, with the file's own line end; but a lone CR right before a line feed would
+  // make one line end of the two and take a blank line away, so there it is a CRLF.
+  const auto lines_of = [&](Place where) {
+    const bool joins = line_end_ == "\r" && where < text_.size() && text_[where] == '\n';
+    std::string lines;
+    for (const Entry* change : added)
+      lines.append(change->key).append("=").append(change->value).append(joins ? "\r\n" : line_end_);
+    return lines;
+  };
   if (!added.empty()) {
-    const auto number = section_numbers_.find(folded(section));
-    if (number != section_numbers_.end() && has_section(section)) {
-      const Line& line = lines_[last_line_[number->second]];
-      edits.emplace_back(line.next, 0, (line.next == line.end ? std::string(line_end()) : "") + added);
+    // After the last line of the section that is not blank, which may be its heading.
+    std::optional<Line> last;
+    const auto [first, end] = std::ranges::equal_range(headings_, hash_of(section), {}, &Mark::hash);
+    for (auto heading = first; heading != end; ++heading) {
+      if (!heads(heading->line, section)) continue;
+      for (Line line = line_at(heading->line);; line = line_at(line.next)) {
+        if (!line.blank) last = line;
+        if (line.next >= text_.size() || line_at(line.next).is_heading()) break;
+      }
+    }
+    if (last && !section.empty()) {
+      const bool ended = last->next > last->end;
+      edits.push_back({last->next, 0, (ended ? "" : std::string(line_end_)) + lines_of(last->next)});
     } else {
-      std::string heading = text_.empty() || text_.ends_with('\n') ? "" : std::string(line_end());
-      if (std::ranges::any_of(last_line_, [](std::size_t line) { return line != no_line; }))
-        heading += line_end();
-      edits.emplace_back(text_.size(), 0,
-                         heading + "[" + std::string(section) + "]" + std::string(line_end()) + added);
+      const bool ended = text_.empty() || line_ends.find(text_.back()) != std::string_view::npos;
+      const std::string heading = std::string(ended ? "" : line_end_) +
+                                  std::string(has_content_ ? line_end_ : "") + "[" + std::string(section) +
+                                  "]" + std::string(line_end_);
+      edits.push_back({static_cast<Place>(text_.size()), 0, heading + lines_of(text_.size())});
     }
   }
-  std::ranges::sort(edits, {}, [](const auto& edit) { return std::get<0>(edit); });
+  std::ranges::stable_sort(edits, {}, &Edit::where);
 
   std::string text;
-  text.reserve(text_.size() + added.size() + 64);
+  text.reserve(text_.size() + (edits.empty() ? 0 : edits.back().put.size()) + 64);
   std::size_t copied = 0;
   for (const auto& [where, taken, put] : edits) {
     text.append(text_, copied, where - copied);
@@ -168,17 +215,13 @@ IniDocument IniDocument::with(std::string_view section, std::span<const Entry> c
     copied = where + taken;
   }
   text.append(text_, copied);
-  return IniDocument(std::move(text));
+  return text;
 }
 
 std::string IniDocument::folded(std::string_view name) {
   std::string result(name);
   std::ranges::transform(result, result.begin(), fold);
   return result;
-}
-
-std::string_view IniDocument::line_end() const {
-  return !lines_.empty() && lines_.front().next > lines_.front().end + 1 ? "\r\n" : "\n";
 }
 
 }  // namespace tessaryn

@@ -1,14 +1,17 @@
 // The text of an INI file, kept byte for byte. It finds a key's value as the game reads it and changes
 // values in place, so that everything else the file holds (comments, other sections, unknown keys, lines
-// that are no key at all, duplicates, blank lines, CRLF line ends) comes through a save unchanged.
+// that are no key at all, duplicates, blank lines, any kind of line end) comes through a save unchanged.
+//
+// A line ends at LF, CRLF or a lone CR, as editors old and new write them. Beside the text it keeps only
+// where the headings and keys stand, so that a file of blank lines costs no more than its bytes.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tessaryn {
@@ -31,43 +34,52 @@ class IniDocument {
   // Section and key are matched without regard to case; of a key given twice, the last counts.
   std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
   bool has_section(std::string_view section) const;
-  // The keys of a section with the values that count, in the order in which they first stand.
-  std::vector<Entry> entries(std::string_view section) const;
+  // Each key of a section with the value that counts, in the order of the lines where they count.
+  void visit(std::string_view section,
+             const std::function<void(std::string_view key, std::string_view value)>& visitor) const;
 
-  // Changes the values of the keys that are there and adds the others at the end of the section, which
-  // is added at the end of the file if it is missing.
-  IniDocument with(std::string_view section, std::span<const Entry> changes) const;
+  // The text with the values of the keys that are there changed, and the others added as lines of their
+  // own at the end of the section, which is added at the end of the file if it is missing. It is the
+  // text that the same changes would give one after another.
+  std::string with(std::string_view section, std::span<const Entry> changes) const;
 
  private:
-  // Places in the text; a save file is never near 4 GB. Small, as a file may have a great many lines.
+  // Places in the text; a save file is never near 4 GB.
   using Place = std::uint32_t;
+  static constexpr Place nowhere = -1;
 
+  // What one line holds, found again from where it begins whenever it is needed.
   struct Line {
     Place begin = 0;
-    Place end = 0;      // where its line end starts
-    Place next = 0;     // where the next line starts
-    Place section = 0;  // its number
-    // Where key and value stand, on a key's line; the key is empty on any other.
-    Place key_begin = 0, key_end = 0;
+    Place end = 0;   // where its line end starts
+    Place next = 0;  // where the next line starts
+    bool blank = true;
+    // On a heading, the section's name, which may be empty but points into the text; on a key's line,
+    // the key and its value.
+    std::string_view heading;
+    std::string_view key;
     Place value_begin = 0, value_end = 0;
+
+    bool is_heading() const { return heading.data() != nullptr; }
+  };
+  // A heading or a key's line, by a hash of its name.
+  struct Mark {
+    std::uint64_t hash = 0;
+    Place line = 0;
+    Place heading = nowhere;  // of a key: where the heading of its section begins
+    auto operator<=>(const Mark&) const = default;
   };
 
-  static constexpr std::size_t no_line = -1;
-
-  // The line of the key that counts, or no_line.
-  std::size_t line_of(std::string_view section, std::string_view key) const;
-  std::string_view key_of(const Line& line) const;
-  std::string_view line_end() const;
+  Line line_at(Place begin) const;
+  // The line of the key that counts, or nowhere.
+  Place line_of(std::string_view section, std::string_view key) const;
+  bool heads(Place heading, std::string_view section) const;
 
   std::string text_;
-  std::vector<Line> lines_;
-  // Folded section names, numbered in the order in which they first stand; the part before any heading
-  // is "".
-  std::unordered_map<std::string, std::size_t> section_numbers_;
-  // A hash of section and key beside the key's line, sorted.
-  std::vector<std::pair<std::uint64_t, std::size_t>> keys_;
-  // For each section, the last line of it that is not blank, or no_line.
-  std::vector<std::size_t> last_line_;
+  std::vector<Mark> headings_;  // sorted
+  std::vector<Mark> keys_;      // sorted
+  bool has_content_ = false;    // a line that is not blank
+  std::string_view line_end_ = "\n";
 };
 
 }  // namespace tessaryn

@@ -2,21 +2,22 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "platform/complaints.h"
+#include "platform/save_text.h"
 
 namespace tessaryn {
 namespace {
 
-// Far larger than any save the game writes, which is a few kilobytes.
-constexpr std::size_t largest_save = 8 << 20;
 // Numbers below this are written out in full.
 constexpr double plainly_written = 1e15;
 
@@ -44,79 +45,6 @@ std::filesystem::path home_folder() {
   return user ? user->pw_dir : ".";
 }
 
-void put_utf8(std::string& text, char32_t code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xc0 | code >> 6);
-    text += static_cast<char>(0x80 | (code & 0x3f));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xe0 | code >> 12);
-    text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
-    text += static_cast<char>(0x80 | (code & 0x3f));
-  } else {
-    text += static_cast<char>(0xf0 | code >> 18);
-    text += static_cast<char>(0x80 | (code >> 12 & 0x3f));
-    text += static_cast<char>(0x80 | (code >> 6 & 0x3f));
-    text += static_cast<char>(0x80 | (code & 0x3f));
-  }
-}
-
-// Text that starts with a byte order mark of UTF-16, as UTF-8.
-std::optional<std::string> from_utf16(std::string_view bytes) {
-  const bool little_end = bytes.starts_with("\xff\xfe");
-  if (!little_end && !bytes.starts_with("\xfe\xff")) return std::nullopt;
-  const auto unit = [&](std::size_t at) -> char32_t {
-    const auto low = static_cast<unsigned char>(bytes[at + (little_end ? 0 : 1)]);
-    const auto high = static_cast<unsigned char>(bytes[at + (little_end ? 1 : 0)]);
-    return high << 8 | low;
-  };
-  std::string text;
-  for (std::size_t at = 2; at + 1 < bytes.size(); at += 2) {
-    char32_t code = unit(at);
-    if (code >= 0xd800 && code < 0xdc00 && at + 3 < bytes.size() && unit(at + 2) >= 0xdc00 &&
-        unit(at + 2) < 0xe000) {
-      code = 0x10000 + ((code - 0xd800) << 10) + (unit(at + 2) - 0xdc00);
-      at += 2;
-    } else if (code >= 0xd800 && code < 0xe000) {
-      code = 0xfffd;
-    }
-    put_utf8(text, code);
-  }
-  return text;
-}
-
-// UTF-8 with no control characters but tabs and line ends: what a save can carry as it is.
-bool plain_text(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-      if ((lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r') || lead == 0x7f) return false;
-      ++at;
-      continue;
-    }
-    const int length = lead >= 0xf0 && lead < 0xf5   ? 4
-                       : lead >= 0xe0                ? 3
-                       : lead >= 0xc2 && lead < 0xe0 ? 2
-                                                     : 0;
-    if (length == 0 || at + length > text.size()) return false;
-    char32_t code = lead & (0x7f >> length);
-    for (int i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      if ((next & 0xc0) != 0x80) return false;
-      code = code << 6 | (next & 0x3f);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10ffff || (code >= 0xd800 && code < 0xe000)) return false;
-    at += length;
-  }
-  return true;
-}
-
-bool blank(std::string_view text) {
-  return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
-
 }  // namespace
 
 std::filesystem::path save_file_path(std::string_view app_folder, std::string_view file_name) {
@@ -125,7 +53,37 @@ std::filesystem::path save_file_path(std::string_view app_folder, std::string_vi
   return (usable ? data_home : home_folder() / ".local/share") / app_folder / file_name;
 }
 
+IniStorage::IniStorage(std::filesystem::path file, std::string section)
+    : file_(std::move(file)), section_(std::move(section)) {
+  hold_the_save();
+  // A large save is read while the window opens, so that the first picture comes no later for it.
+  first_look_ = std::async(std::launch::async, [this] { return load(FileStamp::of(file_)); });
+}
+
+IniStorage::~IniStorage() {
+  if (first_look_.valid()) first_look_.wait();
+}
+
+// The kernel lets go of the folder when the game ends in any way, so a game that was killed leaves
+// nothing standing in the way of the next.
+void IniStorage::hold_the_save() {
+  const std::filesystem::path folder = file_.parent_path();
+  std::error_code failure;
+  create_directories(folder, failure);
+  if (failure) {
+    return refuse("cannot make the folder " + folder.string() + " for the save (" + failure.message() +
+                  "); playing from the start, and saving nothing until it can be made");
+  }
+  folder_.emplace(folder, O_RDONLY | O_DIRECTORY);
+  if (*folder_ && flock(folder_->get(), LOCK_EX | LOCK_NB) == 0) return;
+  if (*folder_ && errno == EWOULDBLOCK)
+    throw SaveInUse("the save " + location() + " is in use by another game");
+  complain("cannot hold the folder " + folder.string() + " for this game alone (" + std::strerror(errno) +
+           "); playing on, but a second game on the same save would undo what this one saves");
+}
+
 std::optional<double> IniStorage::read(std::string_view section, std::string_view key) const {
+  if (const Pending* given = pending(section, key)) return given->value;
   const Loaded& loaded = current();
   if (!loaded.failure.empty()) read_blind_.insert(address(section, key));
   const auto value = loaded.document.value(section, key);
@@ -133,43 +91,98 @@ std::optional<double> IniStorage::read(std::string_view section, std::string_vie
 }
 
 void IniStorage::write(std::string_view section, std::span<const SavedValue> values) {
+  for (const auto& [key, value] : values) {
+    if (!std::isfinite(value)) continue;
+    if (auto* given = const_cast<Pending*>(pending(section, key))) given->value = value;
+    else pending_.push_back({std::string(section), key, value});
+  }
+  save_pending();
+}
+
+void IniStorage::flush() { save_pending(); }
+
+const IniStorage::Pending* IniStorage::pending(std::string_view section, std::string_view key) const {
+  const auto given = std::ranges::find(pending_, address(section, key), [](const Pending& value) {
+    return address(value.section, value.key);
+  });
+  return given == pending_.end() ? nullptr : &*given;
+}
+
+void IniStorage::save_pending() {
+  if (pending_.empty()) return;
   const Loaded& before = current(true);
   if (!before.failure.empty()) return refuse("not saving, so as to keep the unreadable " + location());
+  // Said when the file was read.
+  if (before.read_only) return;
 
-  std::vector<IniDocument::Entry> changes;
-  for (const auto& [key, value] : values) {
-    // A value that the game took for its default while the file could not be read must not replace the
-    // one that the file turns out to hold.
-    const bool guessed = read_blind_.contains(address(section, key)) && before.document.value(section, key);
+  // A value that the game took for its default while the file could not be read must not replace the
+  // one that the file turns out to hold.
+  std::erase_if(pending_, [&](const Pending& given) {
+    const bool guessed = read_blind_.contains(address(given.section, given.key)) &&
+                         before.document.value(given.section, given.key);
     if (guessed && !std::exchange(told_of_guess_, true)) {
       complain("keeping the values that " + location() +
-               " holds for what the game could not read of it at first, such as " + key);
+               " holds for what the game could not read of it at first, such as " + given.key);
     }
-    if (std::isfinite(value) && !guessed) changes.push_back({key, text_of(value)});
-  }
-  IniDocument base = before.document;
-  std::optional<FileAttributes> attributes;
-  if (!before.unfit.empty()) {
-    attributes = FileAttributes::of(file_);
-    if (!put_aside()) return;
-    // The new file starts from the game's own section as the game read it.
-    std::vector<IniDocument::Entry> carried = base.entries(section);
-    std::erase_if(carried, [](const auto& entry) { return !plain_text(entry.key + entry.value); });
-    base = IniDocument().with(section, carried);
-  }
-  IniDocument after = base.with(section, changes);
-  if (after.text() == before.document.text() && before.unfit.empty()) return;
+    return guessed;
+  });
+  if (pending_.empty()) return;
 
+  const bool unfit = !before.unfit.empty();
   try {
-    replace_whole_file(file_, after.text(), attributes);
-    loaded_ = Loaded{.stamp = FileStamp::of(file_), .document = std::move(after)};
+    std::string text = text_with_pending(before);
+    if (!unfit && text == before.document.text()) return pending_.clear();
+    std::optional<FileAttributes> attributes;
+    if (unfit) {
+      attributes = FileAttributes::of(file_);
+      if (!put_aside()) return;
+    }
+    replace_whole_file(file_, text, attributes);
+    // The old text goes before the new one is taken apart, so that a large save is never held twice over.
+    const FileStamp stamp = FileStamp::of(file_);
+    loaded_.reset();
+    loaded_ = Loaded{.stamp = stamp, .document = IniDocument(std::move(text))};
+    pending_.clear();
     refused_ = false;
-  } catch (const std::system_error& error) {
-    refuse("cannot save to " + location() + ": " + error.code().message());
+  } catch (const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    const std::string why = system ? system->code().message() : "there is not enough memory";
+    refuse("cannot save to " + location() + " (" + why + "); trying again at the next save, and at the end");
     // A file put aside for a new one that could not be made goes back, so that nothing seems lost.
-    if (!before.unfit.empty())
-      renameat2(AT_FDCWD, kept_as_.c_str(), AT_FDCWD, file_.c_str(), RENAME_NOREPLACE);
+    if (unfit) rename_without_replacing(kept_as_, file_);
   }
+}
+
+std::string IniStorage::text_with_pending(const Loaded& before) const {
+  std::vector<std::string> sections;
+  for (const Pending& given : pending_) {
+    const auto same = [&](const std::string& section) {
+      return address(section, "") == address(given.section, "");
+    };
+    if (std::ranges::none_of(sections, same)) sections.push_back(given.section);
+  }
+  std::string text;
+  if (!before.unfit.empty()) {
+    // The new file starts from the game's own sections as the game read them.
+    for (const std::string& section : sections) {
+      text += "[" + section + "]\n";
+      before.document.visit(section, [&](std::string_view key, std::string_view value) {
+        if (plain_text(key) && plain_text(value)) text.append(key).append("=").append(value).append("\n");
+      });
+    }
+  }
+  for (const std::string& section : sections) {
+    std::vector<IniDocument::Entry> changes;
+    for (const Pending& given : pending_) {
+      if (address(given.section, "") == address(section, ""))
+        changes.push_back({given.key, text_of(given.value)});
+    }
+    // The file as it was read is taken apart already.
+    const bool as_read = before.unfit.empty() && &section == &sections.front();
+    text = as_read ? before.document.with(section, changes)
+                   : IniDocument(std::move(text)).with(section, changes);
+  }
+  return text;
 }
 
 bool IniStorage::exists() const {
@@ -177,78 +190,73 @@ bool IniStorage::exists() const {
   return std::filesystem::exists(file_, failure);
 }
 
-IniStorage::IniStorage(std::filesystem::path file)
-    : file_(std::move(file)),
-      // A large save is read while the window opens, so that the first picture comes no later for it.
-      first_look_(std::async(std::launch::async, [this] { return load(FileStamp::of(file_)); })) {}
-
-IniStorage::~IniStorage() {
-  if (first_look_.valid()) first_look_.wait();
-}
-
 const IniStorage::Loaded& IniStorage::current(bool retry_a_failure) const {
   if (first_look_.valid()) take(first_look_.get());
   const FileStamp stamp = FileStamp::of(file_);
-  if (!loaded_ || loaded_->stamp != stamp || (retry_a_failure && !loaded_->failure.empty()))
+  if (!loaded_ || loaded_->stamp != stamp || (retry_a_failure && !loaded_->failure.empty())) {
+    // The old document goes first, so that a large save is never held twice over.
+    loaded_.reset();
     take(load(stamp));
+  }
   return *loaded_;
 }
 
 void IniStorage::take(Loaded fresh) const {
-  const bool told = loaded_ && loaded_->stamp == fresh.stamp && loaded_->failure == fresh.failure &&
-                    loaded_->unfit == fresh.unfit;
-  if (!told && !fresh.failure.empty())
-    complain("cannot read " + location() + " (" + fresh.failure +
-             "); playing from the start, and saving nothing into it until it can be read");
-  if (!told && !fresh.unfit.empty()) {
-    kept_as_ = free_name_beside();
-    complain("cannot save into " + location() + ", which " + fresh.unfit +
-             "; playing on from what could be read of it, and keeping it whole as " + kept_as_.string() +
-             " at the next save");
+  // Once for each file and each thing wrong with it: a file put aside and back is the same file.
+  std::string told = std::to_string(fresh.stamp.device) + ":" + std::to_string(fresh.stamp.inode) + "\n" +
+                     fresh.failure + "\n" + fresh.unfit + "\n" + (fresh.read_only ? "read-only" : "");
+  if (std::exchange(told_, told) != told) {
+    if (!fresh.failure.empty()) {
+      complain("cannot read " + location() + " (" + fresh.failure +
+               "); playing from the start, and saving nothing into it until it can be read");
+    } else if (fresh.read_only) {
+      complain("not saving into " + location() +
+               ", which its owner may not write; playing on from what it holds");
+    } else if (!fresh.unfit.empty()) {
+      kept_as_ = free_name_beside();
+      complain("cannot save into " + location() + ", which " + fresh.unfit +
+               "; playing on from what could be read of it, and keeping it whole as " + kept_as_.string() +
+               " at the next save");
+    }
   }
   loaded_ = std::move(fresh);
 }
 
 IniStorage::Loaded IniStorage::load(const FileStamp& stamp) const {
+  ++loads_;
   Loaded loaded{.stamp = stamp};
-  WholeFile whole;
   try {
-    whole = read_whole_file(file_, largest_save);
+    WholeFile whole = read_whole_file(file_, largest_save);
+    if (whole.kind == WholeFile::Kind::not_a_file) loaded.unfit = "is not an ordinary file";
+    if (whole.kind == WholeFile::Kind::missing || whole.kind == WholeFile::Kind::not_a_file) return loaded;
+    // Not even a privileged game writes into what its owner has kept from writing.
+    loaded.read_only = (whole.mode & S_IWUSR) == 0;
+    SaveText text = decoded(std::move(whole.bytes));
+    loaded.unfit = std::move(text.unfit);
+    // Of a file that large only its beginning has been read.
+    if (whole.kind == WholeFile::Kind::too_large)
+      loaded.unfit =
+          "is larger than " + std::to_string(largest_save >> 20) + " MiB, the most that a save holds";
+    loaded.document = IniDocument(std::move(text.text));
+    if (loaded.unfit.empty() && !holds_a_save(loaded.document, section_)) loaded.unfit = "is not a save file";
   } catch (const std::system_error& error) {
-    loaded.failure = error.code().message();
-    return loaded;
+    loaded = {.stamp = stamp, .failure = error.code().message()};
+  } catch (const std::bad_alloc&) {
+    loaded = {.stamp = stamp, .failure = "there is not enough memory to read it"};
   }
-  if (whole.kind == WholeFile::Kind::not_a_file) loaded.unfit = "is not an ordinary file";
-  if (whole.kind == WholeFile::Kind::missing || whole.kind == WholeFile::Kind::not_a_file) return loaded;
-
-  if (auto text = from_utf16(whole.bytes)) {
-    loaded.unfit = "is written in UTF-16";
-    whole.bytes = std::move(*text);
-  } else if (whole.bytes.find('\0') != std::string::npos) {
-    loaded.unfit = "holds zero bytes";
-    // A line is read up to the first of them.
-    std::ranges::replace(whole.bytes, '\0', '\n');
-  } else if (!plain_text(whole.bytes)) {
-    loaded.unfit = "is not UTF-8 text";
-  }
-  // Of a file that large only its beginning has been read.
-  if (whole.kind == WholeFile::Kind::too_large) loaded.unfit = "is far larger than any save file";
-  loaded.document = IniDocument(std::move(whole.bytes));
-  if (loaded.unfit.empty() && !blank(loaded.document.text()) && !loaded.document.has_section("Progress"))
-    loaded.unfit = "is not a save file";
   return loaded;
 }
 
 bool IniStorage::put_aside() {
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    if (renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, kept_as_.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (rename_without_replacing(file_, kept_as_)) return true;
     if (errno != EEXIST) break;
     const auto taken = kept_as_;
     kept_as_ = free_name_beside();
     complain(taken.string() + " is taken; keeping " + location() + " as " + kept_as_.string() + " instead");
   }
-  refuse("not saving, as " + location() + " cannot be kept whole as " + kept_as_.string() + ": " +
-         std::strerror(errno));
+  refuse("not saving, as " + location() + " cannot be kept whole as " + kept_as_.string() + " (" +
+         std::strerror(errno) + "); trying again at the next save, and at the end");
   return false;
 }
 

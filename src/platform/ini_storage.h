@@ -3,26 +3,45 @@
 // the new one whenever the program is killed. What it cannot carry through a write unchanged (a file in
 // another encoding, one that is no save file at all, one far too large) it never writes into: before the
 // first save it keeps that file whole under a new name and starts a new one from what it could read.
+//
+// Every value it is given stays with it until it is on disk: a write that fails, for a full disk or a
+// folder that cannot be written, is carried by the next one, and by one more try at the end of the game.
+// One game holds a save at a time.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/ports/storage.h"
+#include "platform/file_descriptor.h"
 #include "platform/ini_document.h"
 #include "platform/whole_file.h"
 
 namespace tessaryn {
 
+// Far larger than any save the game writes, which is a few kilobytes. Of a larger file only the
+// beginning is read, and the whole is kept aside at the first save.
+inline constexpr std::size_t largest_save = 1 << 20;
+
 // Under $XDG_DATA_HOME, by default ~/.local/share.
 std::filesystem::path save_file_path(std::string_view app_folder, std::string_view file_name);
 
+// Another game is playing on the same save.
+class SaveInUse : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class IniStorage final : public Storage {
  public:
-  explicit IniStorage(std::filesystem::path file);
+  // The section is the one that the game keeps its values in: a file that holds other things but not it
+  // is no save. Throws SaveInUse, having read nothing, while another game holds the save.
+  IniStorage(std::filesystem::path file, std::string section);
   IniStorage(const IniStorage&) = delete;
   IniStorage& operator=(const IniStorage&) = delete;
   ~IniStorage() override;
@@ -33,6 +52,11 @@ class IniStorage final : public Storage {
   bool exists() const override;
   std::string location() const override { return file_; }
 
+  // One more try at saving what is not on disk yet, at the end of the game.
+  void flush();
+  // How often the file has been read and parsed.
+  int loads() const { return loads_; }
+
  private:
   // The file as it was when it was last looked at.
   struct Loaded {
@@ -41,13 +65,26 @@ class IniStorage final : public Storage {
     std::string failure;
     // Why a save may not write into it, if it may not.
     std::string unfit;
+    // Its owner may not write it, so nothing will.
+    bool read_only = false;
     IniDocument document;
   };
+  // A value given to be saved that is not on disk yet.
+  struct Pending {
+    std::string section;
+    std::string key;
+    double value = 0;
+  };
 
+  void hold_the_save();
   const Loaded& current(bool retry_a_failure = false) const;
   Loaded load(const FileStamp& stamp) const;
   // Takes what was read as the file's state, and tells once of what is wrong with it.
   void take(Loaded fresh) const;
+  void save_pending();
+  // The text of the file with every pending value in it.
+  std::string text_with_pending(const Loaded& before) const;
+  const Pending* pending(std::string_view section, std::string_view key) const;
   // Moves the unfit file to a name of its own; false if it could not.
   bool put_aside();
   std::filesystem::path free_name_beside() const;
@@ -55,9 +92,16 @@ class IniStorage final : public Storage {
   static std::string address(std::string_view section, std::string_view key);
 
   std::filesystem::path file_;
+  std::string section_;
+  // Open while the game holds the save's folder for itself.
+  std::optional<FileDescriptor> folder_;
   mutable std::future<Loaded> first_look_;
   mutable std::optional<Loaded> loaded_;
+  mutable std::atomic<int> loads_ = 0;
+  // What has been told of the file, so that it is told once: its identity and what is wrong with it.
+  mutable std::string told_;
   mutable std::filesystem::path kept_as_;
+  std::vector<Pending> pending_;
   // The keys that were read while the file could not be, and so were taken for their defaults.
   mutable std::unordered_set<std::string> read_blind_;
   bool told_of_guess_ = false;

@@ -16,7 +16,8 @@
 namespace tessaryn {
 
 struct Machine::Parts {
-  explicit Parts(const std::filesystem::path& save_file) : storage(save_file) {}
+  Parts(const std::filesystem::path& save_file, std::string_view save_section)
+      : storage(save_file, std::string(save_section)) {}
 
   void handle_events(Program& program, InputTranslator& input);
 
@@ -42,12 +43,13 @@ void Machine::Parts::handle_events(Program& program, InputTranslator& input) {
   }
 }
 
-Machine::Machine(std::string_view app_folder, std::string_view save_file_name) {
+Machine::Machine(std::string_view app_folder, std::string_view save_file_name,
+                 std::string_view save_section) {
   // A limit on the size of files is to fail a save, not to kill the game.
   std::signal(SIGXFSZ, SIG_IGN);
   SDL_SetHint(SDL_HINT_APP_NAME, std::string(app_folder).c_str());
   require_baked_files();
-  parts_ = std::make_unique<Parts>(save_file_path(app_folder, save_file_name));
+  parts_ = std::make_unique<Parts>(save_file_path(app_folder, save_file_name), save_section);
 }
 
 Machine::~Machine() {
@@ -75,6 +77,8 @@ void Machine::run(Program& game) {
     for (int step = 0; step < steps && !program.ended(); ++step) program.step();
     if (!program.ended()) program.draw();
   }
+  // However the game ended, what could not be saved while it ran gets one more try.
+  parts_->storage.flush();
 }
 
 }  // namespace tessaryn

@@ -13,7 +13,9 @@ namespace tessaryn {
 
 class Machine {
  public:
-  Machine(std::string_view app_folder, std::string_view save_file_name);
+  // The save holds the game's values in a section of its own. Throws SaveInUse while another game plays
+  // on the same save.
+  Machine(std::string_view app_folder, std::string_view save_file_name, std::string_view save_section);
   ~Machine();
 
   Ports ports();

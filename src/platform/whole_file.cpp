@@ -1,6 +1,6 @@
 #include "platform/whole_file.h"
 
-#include <sys/file.h>
+#include <stdio.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,7 +25,7 @@ FileDescriptor new_draft(const std::filesystem::path& draft, bool private_draft)
   const mode_t mode = private_draft ? 0600 : 0666;
   FileDescriptor file(draft, flags, mode);
   if (!file && errno == EEXIST) {
-    // Left by a game that was killed while saving; the lock on the folder says no other is at it.
+    // Left by a game that was killed while saving; no other is at it, as the writer holds the folder.
     unlink(draft.c_str());
     return FileDescriptor(draft, flags, mode);
   }
@@ -87,15 +87,15 @@ std::optional<FileAttributes> FileAttributes::of(const std::filesystem::path& pa
 
 WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_bytes) {
   const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
-  if (!file && errno == ENOENT) return {};
+  if (!file && (errno == ENOENT || errno == ENOTDIR)) return {};
   require(static_cast<bool>(file));
   struct stat status {};
   require(fstat(file.get(), &status) == 0);
-  if (!S_ISREG(status.st_mode)) return {.kind = WholeFile::Kind::not_a_file};
+  if (!S_ISREG(status.st_mode)) return {.kind = WholeFile::Kind::not_a_file, .mode = status.st_mode};
 
   // A byte more than its size tells of a file that is growing while it is read.
   const std::size_t wanted = std::min(static_cast<std::size_t>(status.st_size), most_bytes) + 1;
-  WholeFile whole{.kind = WholeFile::Kind::read, .bytes = std::string(wanted, '\0')};
+  WholeFile whole{.kind = WholeFile::Kind::read, .bytes = std::string(wanted, '\0'), .mode = status.st_mode};
   std::size_t filled = 0;
   while (filled < whole.bytes.size()) {
     const ssize_t count = read(file.get(), whole.bytes.data() + filled, whole.bytes.size() - filled);
@@ -117,9 +117,7 @@ void replace_whole_file(const std::filesystem::path& path, std::string_view cont
                         std::optional<FileAttributes> attributes) {
   const auto target = behind_links(path);
   create_directories(target.parent_path());
-  // The lock keeps a second running game from writing into the same draft.
   const FileDescriptor folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
-  flock(folder.get(), LOCK_EX);
   if (!attributes) attributes = FileAttributes::of(target);
 
   const std::filesystem::path draft = target.string() + ".tmp";
@@ -131,6 +129,19 @@ void replace_whole_file(const std::filesystem::path& path, std::string_view cont
     throw;
   }
   fsync(folder.get());
+}
+
+bool rename_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  // Some network and user-space file systems cannot rename so; a second name and the first one's removal
+  // do the same, and the link too never replaces anything.
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (link(from.c_str(), to.c_str()) != 0) return false;
+  if (unlink(from.c_str()) == 0) return true;
+  const int failure = errno;
+  unlink(to.c_str());
+  errno = failure;
+  return false;
 }
 
 }  // namespace tessaryn

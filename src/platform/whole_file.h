@@ -37,15 +37,22 @@ struct WholeFile {
   enum class Kind { missing, read, too_large, not_a_file };
   Kind kind = Kind::missing;
   std::string bytes;
+  mode_t mode = 0;  // of what is there
 };
 
 // An ordinary file, or the whole lines of its beginning if it is larger than so many bytes; of anything
-// else, only what it is. It never waits for a writer, as a named pipe would have it.
+// else, only what it is. It never waits for a writer, as a named pipe would have it. A path through
+// something that is not a folder leads to nothing, as one through a missing folder does.
 WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_bytes);
 
 // Writes a draft beside the file that the path leads to, flushes it to the disk and renames it into
 // place. The new file takes the attributes given, else those of the one it replaces.
+// Whoever writes must hold the folder for itself, or the drafts of two writers could meet.
 void replace_whole_file(const std::filesystem::path& path, std::string_view content,
                         std::optional<FileAttributes> attributes = {});
+
+// Gives a file, a link or anything else another name in the same folder, and never replaces what stands
+// there already. False if it could not; errno then says why.
+bool rename_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace tessaryn

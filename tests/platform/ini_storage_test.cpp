@@ -20,7 +20,10 @@ using testing::HasSubstr;
 
 class IniStorageTest : public testing::Test {
  protected:
-  ~IniStorageTest() override { fs::remove_all(folder); }
+  ~IniStorageTest() override {
+    storage_.reset();
+    fs::remove_all(folder);
+  }
 
   void put(const std::string& text) {
     fs::create_directories(folder);
@@ -29,13 +32,22 @@ class IniStorageTest : public testing::Test {
   // Returns what was said on stderr.
   std::string save(const std::vector<SavedValue>& values) {
     testing::internal::CaptureStderr();
-    storage.write("Progress", values);
+    storage().write("Progress", values);
     return testing::internal::GetCapturedStderr();
   }
+  IniStorage& storage() { return *storage_; }
+  // As the next launch of the game finds the file.
+  IniStorage& relaunched() {
+    storage_.reset();
+    return storage_.emplace(file, "Progress");
+  }
+  std::string on_disk() { return read_whole_file(file, 64 << 20).bytes; }
 
   const fs::path folder = fs::path(testing::TempDir()) / ("tessaryn-storage-" + std::to_string(getpid()));
   const fs::path file = folder / "save.ini";
-  IniStorage storage{file};
+
+ private:
+  std::optional<IniStorage> storage_{std::in_place, file, "Progress"};
 };
 
 TEST_F(IniStorageTest, ReadsOnlyFiniteNumbers) {
@@ -46,18 +58,18 @@ TEST_F(IniStorageTest, ReadsOnlyFiniteNumbers) {
   };
   for (const auto& [text, number] : cases) {
     put("[Progress]\nCoins=" + text + "\n");
-    EXPECT_EQ(storage.read("Progress", "Coins"), number) << text;
+    EXPECT_EQ(storage().read("Progress", "Coins"), number) << text;
   }
 }
 
 TEST_F(IniStorageTest, MakesTheFileAndReadsBackExactlyWhatWasWritten) {
-  EXPECT_FALSE(storage.exists());
-  EXPECT_EQ(storage.read("Progress", "Coins"), std::nullopt);
+  EXPECT_FALSE(storage().exists());
+  EXPECT_EQ(storage().read("Progress", "Coins"), std::nullopt);
   for (double number : {0.1, -1.0, 46381.71234567891, 1e300, 5e-324, 100000.0}) {
     EXPECT_EQ(save({{"Coins", number}}), "");
-    EXPECT_EQ(IniStorage(file).read("Progress", "Coins"), number);
+    EXPECT_EQ(relaunched().read("Progress", "Coins"), number);
   }
-  EXPECT_THAT(read_whole_file(file, 1 << 20).bytes, HasSubstr("Coins=100000\n"));
+  EXPECT_THAT(on_disk(), HasSubstr("Coins=100000\n"));
 
   // Through a link to a file that is not there yet, which the save makes.
   fs::remove(file);
@@ -72,15 +84,15 @@ TEST_F(IniStorageTest, ChangesOnlyTheValuesOfItsOwnKeys) {
       "\xef\xbb\xbf; Tessaryn\r\n\r\n[Other]\r\ncoins = 2\r\n[progress]\r\nCoins = 1 \r\nMotto=onward\r\n"
       "a line of its own\r\nCoins=\"3\"\r\nPlasma=2 ; from the fair\r\n\r\n[Other]\r\nLast=1";
   put(before);
-  EXPECT_EQ(storage.read("Progress", "Coins"), 3);
-  EXPECT_EQ(storage.read("Progress", "Plasma"), 2);
+  EXPECT_EQ(storage().read("Progress", "Coins"), 3);
+  EXPECT_EQ(storage().read("Progress", "Plasma"), 2);
   EXPECT_EQ(save({{"Coins", 5}, {"Top_Level", 6}, {"Plasma", 0.5}, {"Top_Level", 7}}), "");
   EXPECT_EQ(
-      read_whole_file(file, 1 << 20).bytes,
+      on_disk(),
       "\xef\xbb\xbf; Tessaryn\r\n\r\n[Other]\r\ncoins = 2\r\n[progress]\r\nCoins = 1 \r\nMotto=onward\r\n"
       "a line of its own\r\nCoins=5\r\nPlasma=0.5 ; from the fair\r\nTop_Level=7\r\n\r\n[Other]\r\nLast=1");
-  EXPECT_EQ(storage.read("Progress", "Coins"), 5);
-  EXPECT_EQ(storage.read("Other", "Coins"), 2);
+  EXPECT_EQ(storage().read("Progress", "Coins"), 5);
+  EXPECT_EQ(storage().read("Other", "Coins"), 2);
 }
 
 // What a save cannot carry unchanged is kept whole beside a new file, which starts from what was read.
@@ -117,6 +129,9 @@ TEST_F(IniStorageTest, KeepsWhatItCannotCarryWholeAndStartsANewFileFromWhatItRea
          fs::resize_file(file, 16 << 20);
        },
        9, "[Progress]\nCoins=9\nPlasma=1\n"},
+      {"cut off at the most that a save holds",
+       [&] { put("[Progress]\nCoins=9\n" + std::string(largest_save, '\n') + "Coins=10\n"); }, 9,
+       "[Progress]\nCoins=9\nPlasma=1\n"},
       {"a named pipe", [&] { mkfifo(file.c_str(), 0600); }, {}, "[Progress]\nPlasma=1\n"},
   };
   for (const Case& c : cases) {
@@ -124,19 +139,19 @@ TEST_F(IniStorageTest, KeepsWhatItCannotCarryWholeAndStartsANewFileFromWhatItRea
     fs::create_directories(folder);
     c.make();
     const auto before = fs::is_regular_file(file) ? read_whole_file(file, 200 << 20).bytes : "";
-    IniStorage storage(file);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(storage.read("Progress", "Coins"), c.coins) << c.what;
-    EXPECT_EQ(storage.read("Progress", "Plasma"), std::nullopt) << c.what;
+    relaunched();
+    EXPECT_EQ(storage().read("Progress", "Coins"), c.coins) << c.what;
+    EXPECT_EQ(storage().read("Progress", "Plasma"), std::nullopt) << c.what;
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_THAT(said, HasSubstr(file.string() + ".kept")) << c.what;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << c.what << said;
 
     testing::internal::CaptureStderr();
-    storage.write("Progress", std::vector<SavedValue>{{"Plasma", 1}});
+    storage().write("Progress", std::vector<SavedValue>{{"Plasma", 1}});
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
-    EXPECT_EQ(read_whole_file(file, 1 << 20).bytes, c.after) << c.what;
-    EXPECT_EQ(IniStorage(file).read("Progress", "Plasma"), 1) << c.what;
+    EXPECT_EQ(on_disk(), c.after) << c.what;
+    EXPECT_EQ(relaunched().read("Progress", "Plasma"), 1) << c.what;
     const fs::path kept = file.string() + ".kept";
     if (fs::is_symlink(kept)) {
       EXPECT_EQ(fs::read_symlink(kept), notes);
@@ -160,27 +175,28 @@ TEST_F(IniStorageTest, AReplacedFileKeepsItsModeOwnerAndGroup) {
   if (privileged) {
     EXPECT_EQ(std::pair(status.st_uid, status.st_gid), std::pair(4321u, 8765u));
   }
-  EXPECT_EQ(IniStorage(file).read("Progress", "Coins"), 2);
+  EXPECT_EQ(relaunched().read("Progress", "Coins"), 2);
 }
 
 TEST_F(IniStorageTest, ReadsALargeSaveOnceAndAgainOnlyWhenItChanges) {
   std::string large = "[Progress]\n";
-  for (int line = 0; large.size() < (5 << 20); ++line) large += "Note" + std::to_string(line) + "=1\n";
+  for (int line = 0; large.size() < largest_save - 1000; ++line)
+    large += "Note" + std::to_string(line) + "=1\n";
   put(large + "Coins=12\n");
-  const auto start = std::chrono::steady_clock::now();
-  for (int read = 0; read < 200; ++read) ASSERT_EQ(storage.read("Progress", "Coins"), 12);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  relaunched();
+  for (int read = 0; read < 200; ++read) ASSERT_EQ(storage().read("Progress", "Coins"), 12);
+  EXPECT_EQ(storage().loads(), 1);
 
   put("[Progress]\nCoins=13\n");
-  EXPECT_EQ(storage.read("Progress", "Coins"), 13);
+  EXPECT_EQ(storage().read("Progress", "Coins"), 13);
+  EXPECT_EQ(storage().loads(), 2);
 
-  // Carried into a new file, for a byte in another encoding, in as little time.
+  // Carried into a new file for a byte in another encoding, with every key, after one more read.
   put(large + "Pilot=J\xf6rg\n");
-  const auto carried = std::chrono::steady_clock::now();
   save({{"Coins", 14}});
-  EXPECT_LT(std::chrono::steady_clock::now() - carried, std::chrono::seconds(5));
-  EXPECT_EQ(IniStorage(file).read("Progress", "Note1000"), 1);
-  EXPECT_EQ(IniStorage(file).read("Progress", "Coins"), 14);
+  EXPECT_EQ(storage().loads(), 3);
+  EXPECT_EQ(relaunched().read("Progress", "Note1000"), 1);
+  EXPECT_EQ(storage().read("Progress", "Coins"), 14);
 }
 
 TEST_F(IniStorageTest, NeverOverwritesAFileThatItCouldNotRead) {
@@ -188,8 +204,8 @@ TEST_F(IniStorageTest, NeverOverwritesAFileThatItCouldNotRead) {
   fs::create_directories(folder);
   fs::create_symlink(file, file);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(storage.read("Progress", "Coins"), std::nullopt);
-  EXPECT_EQ(storage.read("Progress", "Plasma"), std::nullopt);
+  EXPECT_EQ(storage().read("Progress", "Coins"), std::nullopt);
+  EXPECT_EQ(storage().read("Progress", "Plasma"), std::nullopt);
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot read " + file.string()));
   EXPECT_THAT(save({{"Coins", 15}}), HasSubstr(file.string()));
   EXPECT_TRUE(fs::is_symlink(file));
@@ -199,40 +215,166 @@ TEST_F(IniStorageTest, NeverOverwritesAFileThatItCouldNotRead) {
   fs::remove(file);
   put("[Progress]\nCoins=900\n");
   EXPECT_THAT(save({{"Coins", 15}, {"Plasma", 1}}), HasSubstr("keeping the values"));
-  EXPECT_EQ(IniStorage(file).read("Progress", "Coins"), 900);
-  EXPECT_EQ(IniStorage(file).read("Progress", "Plasma"), 1);
+  EXPECT_EQ(relaunched().read("Progress", "Coins"), 900);
+  EXPECT_EQ(relaunched().read("Progress", "Plasma"), 1);
 }
 
 TEST_F(IniStorageTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
   const std::string before = "[Progress]\nCoins=900\nPadding=" + std::string(4000, 'x') + "\n";
   put(before);
+  // The first look at the file is over before the writer is forked from this process.
+  ASSERT_EQ(storage().read("Progress", "Coins"), 900);
   const auto save_on_a_full_disk = [&] {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{1000, 1000};
     setrlimit(RLIMIT_FSIZE, &limit);
-    storage.write("Progress", std::vector<SavedValue>{{"Coins", 1}});
+    storage().write("Progress", std::vector<SavedValue>{{"Coins", 1}});
     std::_Exit(0);
   };
   EXPECT_EXIT(save_on_a_full_disk(), testing::ExitedWithCode(0), "cannot save");
-  EXPECT_EQ(read_whole_file(file, 1 << 20).bytes, before);
+  EXPECT_EQ(on_disk(), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(IniStorageTest, AKillWhileWritingLeavesAWholeFile) {
   put("[Progress]\nCoins=0\nPadding=" + std::string(200000, 'x') + "\nPlasma=0\n");
   // The first look at the file is over before the writers are forked from this process.
-  ASSERT_EQ(storage.read("Progress", "Coins"), 0);
+  ASSERT_EQ(storage().read("Progress", "Coins"), 0);
   for (int round = 1; round <= 500; ++round) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     for (double n = 1; writer == 0; ++n)
-      storage.write("Progress", std::vector<SavedValue>{{"Coins", n}, {"Plasma", n}});
+      storage().write("Progress", std::vector<SavedValue>{{"Coins", n}, {"Plasma", n}});
     std::this_thread::sleep_for(std::chrono::microseconds(round * 20));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
-    ASSERT_TRUE(storage.read("Progress", "Coins"));
-    ASSERT_EQ(storage.read("Progress", "Coins"), storage.read("Progress", "Plasma"));
+    ASSERT_TRUE(storage().read("Progress", "Coins"));
+    ASSERT_EQ(storage().read("Progress", "Coins"), storage().read("Progress", "Plasma"));
   }
+}
+
+// A folder where the draft goes fails a write even for root, as a full disk would.
+TEST_F(IniStorageTest, KeepsEveryValueThatAWriteWasRefusedUntilOneGoesThrough) {
+  const auto utf16 = [](std::string_view text) {
+    std::string bytes = "\xff\xfe";
+    for (char c : text) bytes += {c, '\0'};
+    return bytes;
+  };
+  for (const std::string& before :
+       {std::string("[Progress]\nCoins=1\n"), utf16("[Progress]\r\nCoins=1\r\n")}) {
+    const bool unfit = before.starts_with('\xff');
+    fs::remove_all(folder);
+    put(before);
+    testing::internal::CaptureStderr();
+    relaunched().read("Progress", "Coins");
+    const std::string at_launch = testing::internal::GetCapturedStderr();
+    fs::create_directory(file.string() + ".tmp");
+
+    EXPECT_THAT(save({{"Coins", 500}}), HasSubstr("cannot save to " + file.string()));
+    EXPECT_EQ(save({{"Plasma", 3}}), "");
+    storage().flush();
+    EXPECT_EQ(on_disk(), before);
+    EXPECT_EQ(storage().read("Progress", "Coins"), 500);
+
+    fs::remove(file.string() + ".tmp");
+    testing::internal::CaptureStderr();
+    if (unfit) storage().flush();
+    else storage().write("Progress", std::vector<SavedValue>{{"TutorialA0", 1}});
+    EXPECT_EQ(testing::internal::GetCapturedStderr() + at_launch, unfit ? at_launch : "");
+    EXPECT_EQ(on_disk(), unfit ? "[Progress]\nCoins=500\nPlasma=3\n"
+                               : "[Progress]\nCoins=500\nPlasma=3\nTutorialA0=1\n");
+    if (unfit) {
+      EXPECT_EQ(read_whole_file(file.string() + ".kept", 1 << 20).bytes, before);
+    }
+    EXPECT_EQ(std::ranges::count(at_launch, '\n'), unfit ? 1 : 0);
+  }
+}
+
+// LF, CRLF and a lone CR each end a line, the last one too, and an added key stands on a line of its own.
+TEST_F(IniStorageTest, ReadsAndWritesEveryKindOfLineEnd) {
+  struct Ending {
+    std::string file;  // with @ for the line end
+    std::string after;
+  };
+  const Ending endings[] = {
+      {"[Progress]@Plasma=55@Coins=777@", "[Progress]@Plasma=55@Coins=9@Top_Level=1@"},
+      {"[Progress]@Plasma=55@Coins=777", "[Progress]@Plasma=55@Coins=9@Top_Level=1@"},
+      {"[Progress]@Plasma=55@Coins=777@Rmt=", "[Progress]@Plasma=55@Coins=9@Rmt=2@Top_Level=1@"},
+      {"[Progress]@Plasma=55@Coins=777@; last@@[Other]@Coins=1",
+       "[Progress]@Plasma=55@Coins=9@; last@Top_Level=1@@[Other]@Coins=1"},
+      {"[Progress]@Plasma=55@Coins=777@Rmt= ; empty",
+       "[Progress]@Plasma=55@Coins=9@Rmt= 2 ; empty@Top_Level=1@"},
+  };
+  for (const std::string line_end : {"\n", "\r\n", "\r"}) {
+    const auto with_ends = [&](std::string text) {
+      for (std::size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, line_end);
+      return text;
+    };
+    for (const Ending& ending : endings) {
+      const std::string what = testing::PrintToString(with_ends(ending.file));
+      put(with_ends(ending.file));
+      EXPECT_EQ(relaunched().read("Progress", "Coins"), 777) << what;
+      EXPECT_EQ(storage().read("Progress", "Plasma"), 55) << what;
+      EXPECT_EQ(save({{"Coins", 9}, {"Rmt", 2}, {"Top_Level", 1}}), "") << what;
+      const bool has_rmt = ending.file.find("Rmt") != std::string::npos;
+      std::string after = with_ends(ending.after);
+      if (!has_rmt) after.replace(after.find("Top_Level"), 0, "Rmt=2" + line_end);
+      EXPECT_EQ(on_disk(), after) << what;
+      for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(relaunched().read("Progress", "Coins"), 9) << what;
+        EXPECT_EQ(storage().read("Progress", "Plasma"), 55) << what;
+        EXPECT_EQ(storage().read("Progress", "Rmt"), 2) << what;
+        EXPECT_EQ(storage().read("Progress", "Top_Level"), 1) << what;
+      }
+    }
+  }
+}
+
+// What its owner may not write stays as it is, even for a game that may write anything.
+TEST_F(IniStorageTest, NeverWritesASaveThatItsOwnerMayNotWrite) {
+  put("[Progress]\nCoins=5\n");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(relaunched().read("Progress", "Coins"), 5);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr(file.string() + ", which its owner may not write"));
+  EXPECT_EQ(save({{"Coins", 6}}), "");
+  storage().flush();
+  EXPECT_EQ(storage().read("Progress", "Coins"), 6);
+  EXPECT_EQ(on_disk(), "[Progress]\nCoins=5\n");
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+
+  // Once it may be written, what was kept back goes in.
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(save({{"Plasma", 1}}), "");
+  EXPECT_EQ(on_disk(), "[Progress]\nCoins=6\nPlasma=1\n");
+}
+
+// One save, one game: the kernel lets go of it however the game ends.
+TEST_F(IniStorageTest, OneGameAtATimeHoldsASave) {
+  EXPECT_THROW(IniStorage(file, "Progress"), SaveInUse);
+  relaunched();
+
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const fs::path other = folder / "other/save.ini";
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    IniStorage held(other, "Progress");
+    (void)!write(ready[1], "!", 1);
+    pause();
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  EXPECT_THROW(IniStorage(other, "Progress"), SaveInUse);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_NO_THROW(IniStorage(other, "Progress"));
+  close(ready[0]);
+  close(ready[1]);
 }
 
 }  // namespace
