@@ -1,5 +1,8 @@
 #include "bench/figure.h"
 
+#include <malloc.h>
+
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -28,6 +31,20 @@ void report(benchmark::State& state, double figure, const Goal& goal, std::strin
        << std::setprecision(6) << " (goal: " << words_for(goal.bound) << ' ' << goal.limit << ')';
   if (!remark.empty()) text << "; " << remark;
   state.SetLabel(text.str());
+}
+
+double memory_megabytes(std::string_view line) {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != std::string(line) + ":") continue;
+  double kibibytes = 0;
+  status >> kibibytes;
+  return kibibytes * 1024 / 1e6;
+}
+
+void forget_peak_memory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << 5;
 }
 
 void once(benchmark::internal::Benchmark* benchmark) { benchmark->Iterations(1)->Unit(benchmark::kSecond); }

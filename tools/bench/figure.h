@@ -17,6 +17,11 @@ struct Goal {
 
 void report(benchmark::State& state, double figure, const Goal& goal, std::string_view remark = {});
 
+// What the process holds, from a line of /proc/self/status: "VmRSS" now, "VmHWM" at its peak.
+double memory_megabytes(std::string_view line);
+// So that the peak counts from now on, and what earlier benchmarks have freed does not.
+void forget_peak_memory();
+
 // Each benchmark plays a whole scene and takes its own times, so it runs once.
 void once(benchmark::internal::Benchmark* benchmark);
 

@@ -8,6 +8,7 @@
 #include "bench/timings.h"
 #include "harness/rig.h"
 #include "platform/file_descriptor.h"
+#include "platform/ini_storage.h"
 
 namespace tessaryn {
 namespace {
@@ -83,7 +84,8 @@ void launch(benchmark::State& state, Vec2 display, std::size_t save_bytes = 0) {
 BENCHMARK_CAPTURE(launch, 1920x1080, display_169_m)->Apply(once);
 BENCHMARK_CAPTURE(launch, 2048x1536, display_43)->Apply(once);
 BENCHMARK_CAPTURE(launch, 2880x1800, display_169)->Apply(once);
-BENCHMARK_CAPTURE(launch, 1920x1080 with a 5 MB save, display_169_m, 5 << 20)->Apply(once);
+BENCHMARK_CAPTURE(launch, 1920x1080 with a save at the largest size read, display_169_m, largest_save - 64)
+    ->Apply(once);
 
 }  // namespace
 }  // namespace tessaryn
