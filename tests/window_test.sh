@@ -113,12 +113,24 @@ copy_build() {
 }
 own_file() { cp --remove-destination "$(realpath "$1")" "$1"; }
 
-# One that has lost a picture names it before it looks for a display.
+# One that has lost a picture names it before it looks for a display; one that cannot read its list of
+# them says why, and does not call the list missing.
+refused_before_display() {
+  if complaint=$(env -u DISPLAY timeout 20 "$copy/bin/tessaryn" 2>&1); then fail "The game ran instead of saying $1 $2"; fi
+  [[ $complaint == *"$1"*"$2"* && $(wc -l <<<"$complaint") == 1 ]] || fail "Unclear complaint: $complaint"
+}
 copy_build "$1"
 lost=$(grep -m1 '\.atlas$' "$baked/manifest.txt")
 rm "$copied_baked/$lost"
-if complaint=$(env -u DISPLAY timeout 20 "$copy/bin/tessaryn" 2>&1); then fail "The game ran without $lost"; fi
-[[ $complaint == *"$lost"*missing* && $(wc -l <<<"$complaint") == 1 ]] || fail "Unclear complaint: $complaint"
+refused_before_display "$lost" missing
+copy_build "$1"
+rm "$copied_baked/manifest.txt"
+mkdir "$copied_baked/manifest.txt"
+refused_before_display manifest.txt "cannot be read: Is a directory"
+copy_build "$1"
+rm -r "$copied_baked"
+touch "$copied_baked"
+refused_before_display manifest.txt "cannot be read: Not a directory"
 
 # One whose logo is damaged inside, not cut short, refuses it before drawing it.
 copy_build "$1"
