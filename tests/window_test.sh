@@ -113,18 +113,36 @@ copy_build() {
 }
 own_file() { cp --remove-destination "$(realpath "$1")" "$1"; }
 
-# One that has lost a picture names it before it looks for a display.
+# One that has lost a picture names it before it looks for a display; one that cannot read its list of
+# them says why, and does not call the list missing.
+refused_before_display() {
+  if complaint=$(env -u DISPLAY timeout 20 "$copy/bin/tessaryn" 2>&1); then fail "The game ran instead of saying $1 $2"; fi
+  [[ $complaint == *"$1"*"$2"* && $(wc -l <<<"$complaint") == 1 ]] || fail "Unclear complaint: $complaint"
+}
 copy_build "$1"
 lost=$(grep -m1 '\.atlas$' "$baked/manifest.txt")
 rm "$copied_baked/$lost"
-if complaint=$(env -u DISPLAY timeout 20 "$copy/bin/tessaryn" 2>&1); then fail "The game ran without $lost"; fi
-[[ $complaint == *"$lost"*missing* && $(wc -l <<<"$complaint") == 1 ]] || fail "Unclear complaint: $complaint"
+refused_before_display "$lost" missing
+copy_build "$1"
+rm "$copied_baked/manifest.txt"
+mkdir "$copied_baked/manifest.txt"
+refused_before_display manifest.txt "cannot be read: Is a directory"
+copy_build "$1"
+rm -r "$copied_baked"
+touch "$copied_baked"
+refused_before_display manifest.txt "cannot be read: Not a directory"
 
-# One whose logo is damaged inside, not cut short, refuses it before drawing it.
+# One whose logo is damaged inside, not cut short, refuses it before drawing it. The damage lies in the
+# middle of the page that 1920x1080 draws: that display has the small wide layout, of factor 0.7, in a room
+# as wide as itself, so the logo comes from the atlas's level of scale 0.7.
 copy_build "$1"
 damaged="$copied_baked/pictures/s_logo.atlas"
 own_file "$damaged"
-printf 'damaged-damaged!' | dd of="$damaged" bs=1 seek=$(($(stat -c %s "$damaged") / 2)) conv=notrunc status=none
+page=$("$1/bake" pages "$damaged" | awk '$1 == 0.7 { print $2, $3 }') || fail "The logo's pages are unknown"
+[[ -n $page ]] || fail "The logo has no page of scale 0.7: $("$1/bake" pages "$damaged")"
+read -r page_offset page_length <<<"$page"
+printf 'damaged-damaged!' |
+  dd of="$damaged" bs=1 seek=$((page_offset + page_length / 2)) conv=notrunc status=none
 if complaint=$(xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" timeout 20 "$copy/bin/tessaryn" 2>&1)
 then fail "The game ran with a damaged picture"; fi
 [[ $complaint == *"$damaged cannot be read"* && $(wc -l <<<"$complaint") == 1 ]] ||

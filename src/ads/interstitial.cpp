@@ -1,5 +1,7 @@
 #include "ads/interstitial.h"
 
+#include <utility>
+
 namespace tessaryn {
 
 void o_admob::show_interstitial() {

@@ -1,5 +1,7 @@
 #include "aliens/medic.h"
 
+#include <utility>
+
 namespace tessaryn {
 namespace {
 

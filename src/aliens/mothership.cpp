@@ -1,5 +1,7 @@
 #include "aliens/mothership.h"
 
+#include <utility>
+
 #include "boosters/time_overlays.h"
 
 namespace tessaryn {

@@ -1,5 +1,7 @@
 #include "boosters/black_hole.h"
 
+#include <utility>
+
 #include "aliens/missile.h"
 #include "assets/sprites/boosters.h"
 #include "battle/projectile.h"

@@ -1,5 +1,7 @@
 #include "boosters/shield.h"
 
+#include <utility>
+
 #include "assets/sprites/boosters.h"
 #include "battle/base.h"
 #include "boosters/booster_effects.h"

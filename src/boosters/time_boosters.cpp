@@ -1,6 +1,8 @@
 // The controller's timed states: Time Distortion, Time Freeze and Signal Interpolation. A further use of one
 // that runs only renews its time. What a black hole pulls is beyond their reach.
 
+#include <utility>
+
 #include "aliens/missile.h"
 #include "battle/level.h"
 #include "boosters/booster_effects.h"

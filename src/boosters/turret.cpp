@@ -1,5 +1,7 @@
 #include "boosters/turret.h"
 
+#include <utility>
+
 #include "aliens/missile.h"
 #include "assets/sprites/boosters.h"
 #include "battle/base.h"

@@ -1,7 +1,10 @@
 #include "platform/baked_files.h"
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "platform/complaints.h"
@@ -16,16 +19,33 @@ std::filesystem::path baked_path(const std::filesystem::path& name) {
   return (folder / name).lexically_normal();
 }
 
-std::size_t size_of(const std::filesystem::path& path) {
-  std::error_code failure;
-  const std::size_t size = file_size(path, failure);
-  return failure ? 0 : size;
+// A baked file as the folder holds it: its size, and the errno that says why it cannot be mapped, 0
+// for one that is merely empty.
+struct Found {
+  std::size_t size;
+  int error;
+};
+
+Found look_up(const std::filesystem::path& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) return {0, errno};
+  // A folder where a file belongs would only fail later, at the mapping, without saying why.
+  if (S_ISDIR(status.st_mode)) return {0, EISDIR};
+  return {static_cast<std::size_t>(status.st_size), 0};
+}
+
+// Only a file that is not there is missing: a folder that cannot be entered, or a file where a folder
+// belongs, is told as the system tells it, since building again would not cure that.
+[[noreturn]] void unreadable(const std::filesystem::path& path, int error) {
+  if (error == ENOENT) give_up("the asset " + path.string() + " is missing; build the game again");
+  give_up("the asset " + path.string() + " cannot be read: " + std::strerror(error));
 }
 
 std::size_t required_size(const std::filesystem::path& path) {
-  const std::size_t size = size_of(path);
-  if (size == 0) give_up("the asset " + path.string() + " is missing; build the game again");
-  return size;
+  const Found found = look_up(path);
+  if (found.error != 0) unreadable(path, found.error);
+  if (found.size == 0) give_up("the asset " + path.string() + " is empty; build the game again");
+  return found.size;
 }
 
 }  // namespace
@@ -38,12 +58,12 @@ void require_baked_files() {
 }
 
 BakedFile::BakedFile(const std::filesystem::path& name, Need need) : path_(baked_path(name)) {
-  const std::size_t size = need == Need::required ? required_size(path_) : size_of(path_);
+  const std::size_t size = need == Need::required ? required_size(path_) : look_up(path_).size;
   if (size == 0) return;
   const FileDescriptor file(path_, O_RDONLY);
-  void* memory = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.get(), 0);
+  void* memory = file ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.get(), 0) : MAP_FAILED;
   if (memory == MAP_FAILED) {
-    if (need == Need::required) reject();
+    if (need == Need::required) unreadable(path_, errno);
     return;
   }
   madvise(memory, size, MADV_WILLNEED);

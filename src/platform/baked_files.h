@@ -7,8 +7,8 @@
 
 namespace tessaryn {
 
-// Gives up if a picture or a font is missing: better at the start than in the middle of a battle. The
-// game plays on without a sound, so the mixer looks at those itself.
+// Gives up if a picture or a font is missing or cannot be read: better at the start than in the middle of a
+// battle. The game plays on without a sound, so the mixer looks at those itself.
 void require_baked_files();
 
 // One of them, mapped into memory.

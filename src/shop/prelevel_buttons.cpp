@@ -1,5 +1,7 @@
 #include "shop/prelevel_buttons.h"
 
+#include <utility>
+
 #include "ads/interstitial.h"
 #include "assets/sprites/prelevel.h"
 #include "shop/prelevel_screen.h"

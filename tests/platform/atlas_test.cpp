@@ -13,7 +13,8 @@ AtlasPage page_of(std::uint32_t seed) {
   return AtlasPage::of(side, side, texels);
 }
 
-// All that the texture store would draw: the table, and every page of every level.
+// The whole file: the table, and every page of every level. The texture store reads no more than the
+// table and the pages of the sizes that its display draws, but each byte must be under some checksum.
 void read_all_of(std::string_view file) {
   for (const AtlasLevel& level : decode_atlas(file)) {
     for (const AtlasPage& page : level.pages) page.texels();

@@ -1,10 +1,14 @@
 // Turns the art in assets/ into what the game needs. It runs from the project's root; see docs/art.md.
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "bake/atlases.h"
+#include "bake/files.h"
 #include "bake/sheet.h"
 #include "bake/tables.h"
 #include "bake/values.h"
+#include "platform/atlas.h"
 
 namespace tessaryn::bake {
 namespace {
@@ -13,7 +17,8 @@ constexpr auto usage =
     R"(usage: bake preview SPRITE.svg... -o SHEET.png [--frames 0,3] [--zoom 2] [--no-guides]
        bake sheets FOLDER           a contact sheet for each set
        bake tables FOLDER           the C++ tables
-       bake pictures FOLDER CACHE   the atlases)";
+       bake pictures FOLDER CACHE   the atlases
+       bake pages ATLAS             where each page's frame lies: scale, offset, length)";
 
 using Arguments = std::span<const std::string>;
 
@@ -41,6 +46,25 @@ void preview(Arguments arguments) {
   save_sheet(sprites, options, output);
 }
 
+// The pages' frames close the file, one after another from the largest level down; a test that damages
+// the page of one size finds its bytes here.
+void list_pages(const Path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+  if (!stream) throw FileError(file, "cannot be read");
+  const Atlas atlas = working_on(file, [&] { return decode_atlas(bytes); });
+  std::size_t offset = bytes.size();
+  for (const AtlasLevel& level : atlas) {
+    for (const AtlasPage& page : level.pages) offset -= page.compressed.size();
+  }
+  for (const AtlasLevel& level : atlas) {
+    for (const AtlasPage& page : level.pages) {
+      std::cout << level.scale << ' ' << offset << ' ' << page.compressed.size() << '\n';
+      offset += page.compressed.size();
+    }
+  }
+}
+
 void run(Arguments words) {
   const std::string command = words.empty() ? "" : words[0];
   if (command == "preview") {
@@ -53,6 +77,8 @@ void run(Arguments words) {
   } else if (command == "pictures" && words.size() == 3) {
     Sources sources;
     write_atlases(sources, words[1], words[2]);
+  } else if (command == "pages" && words.size() == 2) {
+    list_pages(words[1]);
   } else {
     throw std::runtime_error(usage);
   }
