@@ -5,6 +5,7 @@
 
 #include "platform/advert_layer.h"
 #include "platform/baked_files.h"
+#include "platform/complaints.h"
 #include "platform/frame_pacer.h"
 #include "platform/ini_storage.h"
 #include "platform/input_translator.h"
@@ -45,6 +46,12 @@ void Machine::Parts::handle_events(Program& program, InputTranslator& input) {
 Machine::Machine(std::string_view app_folder, std::string_view save_file_name) {
   // A limit on the size of files is to fail a save, not to kill the game.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Nor is a complaint into a pipe that nobody reads. Caught rather than ignored, so that a browser
+  // started for a link gets the default back.
+  std::signal(SIGPIPE, [](int) {});
+  // SDL's own messages are complaints too, so that they cannot hold up the game either.
+  SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char* message) { complain(message); },
+                           nullptr);
   SDL_SetHint(SDL_HINT_APP_NAME, std::string(app_folder).c_str());
   require_baked_files();
   parts_ = std::make_unique<Parts>(save_file_path(app_folder, save_file_name));
