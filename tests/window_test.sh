@@ -99,7 +99,9 @@ if [[ ${2:-} == complaining ]]; then
     'TERM|"$game" 2>&-'
     'TERM|"$game" >&- 2>&-'
     'TERM|"$game" 2>&$gone'
-    'TERM|"$game" 2>"$XDG_DATA_HOME/said"'
+    # Whatever the hang-ups of the shell that runs this test.
+    'HUP|env --default-signal=HUP "$game" 2>"$XDG_DATA_HOME/said"'
+    'HUP TERM|env --ignore-signal=HUP "$game" 2>"$XDG_DATA_HOME/said"'
   )
   for launch in "${launches[@]}"; do
     signals=${launch%%|*}
