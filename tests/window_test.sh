@@ -86,6 +86,47 @@ if [[ ${2:-} == on-display ]]; then
   exit
 fi
 
+# Started with its streams closed or broken, each time under a save in UTF-16 that it complains of at
+# once, the game still shows the menu and still ends cleanly. A row gives the signals sent on the menu,
+# of which only the last may end the game, and how the game is started.
+if [[ ${2:-} == complaining ]]; then
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  # A pipe that nobody reads any more, as when the program that the game's stderr went into has ended.
+  exec {gone}> >(:)
+  wait $!
+  homes=$XDG_DATA_HOME
+  launches=(
+    'TERM|"$game" 2>&-'
+    'TERM|"$game" >&- 2>&-'
+    'TERM|"$game" 2>&$gone'
+    # Whatever the hang-ups of the shell that runs this test.
+    'HUP|env --default-signal=HUP "$game" 2>"$XDG_DATA_HOME/said"'
+    'HUP TERM|env --ignore-signal=HUP "$game" 2>"$XDG_DATA_HOME/said"'
+  )
+  for launch in "${launches[@]}"; do
+    signals=${launch%%|*}
+    XDG_DATA_HOME=$(mktemp -d -p "$homes")
+    mkdir "$XDG_DATA_HOME/Tessaryn"
+    printf '[Progress]\r\nCoins=500\r\n' | iconv -f UTF-8 -t UTF-16 >"$XDG_DATA_HOME/Tessaryn/VLX.ini"
+    (cd / && eval "exec ${launch#*|}") &
+    pid=$!
+    await shows_menu
+    for signal in $signals; do
+      kill -"$signal" "$pid"
+      [[ $signal == "${signals##* }" ]] || { sleep 1 && kill -0 "$pid"; } || fail "SIG$signal ended: $launch"
+    done
+    deadline=$((SECONDS + 5))
+    while kill -0 "$pid" 2>/dev/null; do
+      ((SECONDS < deadline)) || { kill -KILL "$pid" && fail "SIG$signal did not end: $launch"; }
+      sleep 0.1
+    done
+    wait "$pid" || fail "SIG$signal ended with status $?: $launch"
+    [[ ! -e $XDG_DATA_HOME/said ]] || grep -q 'written in UTF-16' "$XDG_DATA_HOME/said" ||
+      fail "No complaint of the save: $(cat "$XDG_DATA_HOME/said")"
+  done
+  exit
+fi
+
 XDG_DATA_HOME=$(mktemp -d)
 trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 export XDG_DATA_HOME SDL_AUDIODRIVER=none-at-all
@@ -94,6 +135,8 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 for size in 2048x1536 2880x1800 1920x1080; do
   xvfb-run --auto-servernum --server-args="-screen 0 ${size}x24" bash "$0" "$1" on-display || fail "at $size"
 done
+xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" bash "$0" "$1" complaining ||
+  fail "with streams that take no complaint"
 
 if complaint=$(env -u DISPLAY timeout 20 "$game" 2>&1); then fail "The game ran without a display"; fi
 [[ $complaint == *display* ]] || fail "Unclear complaint without a display: $complaint"

@@ -1,4 +1,5 @@
-// What the platform has to tell the player goes to stderr, one line at a time.
+// What the platform has to tell the player goes to stderr, one line at a time, and only where stderr takes
+// it at once: a complaint never holds up or ends the game.
 #pragma once
 
 #include <string_view>

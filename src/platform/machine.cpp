@@ -1,10 +1,12 @@
 #include "platform/machine.h"
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
 #include "platform/advert_layer.h"
 #include "platform/baked_files.h"
+#include "platform/complaints.h"
 #include "platform/frame_pacer.h"
 #include "platform/ini_storage.h"
 #include "platform/input_translator.h"
@@ -14,6 +16,26 @@
 #include "platform/sdl_mixer.h"
 
 namespace tessaryn {
+namespace {
+
+// A hang-up, as when the terminal that started the game goes, ends it as SIGTERM and SIGINT do: the
+// handler only leaves word for the loop.
+std::atomic<bool> hung_up = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void end_on_hang_up() {
+  struct sigaction before {};
+  sigaction(SIGHUP, nullptr, &before);
+  // Started under nohup, the game goes on ignoring it.
+  if (before.sa_handler != SIG_DFL) return;
+  struct sigaction on_hang_up {};
+  on_hang_up.sa_handler = [](int) { hung_up = true; };
+  on_hang_up.sa_flags = SA_RESTART;
+  sigemptyset(&on_hang_up.sa_mask);
+  sigaction(SIGHUP, &on_hang_up, nullptr);
+}
+
+}  // namespace
 
 struct Machine::Parts {
   Parts(const std::filesystem::path& save_file, std::string_view save_section)
@@ -33,6 +55,7 @@ struct Machine::Parts {
 };
 
 void Machine::Parts::handle_events(Program& program, InputTranslator& input) {
+  if (hung_up.exchange(false)) program.end();
   for (SDL_Event event; !program.ended() && SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT: program.end(); break;
@@ -47,6 +70,13 @@ Machine::Machine(std::string_view app_folder, std::string_view save_file_name,
                  std::string_view save_section) {
   // A limit on the size of files is to fail a save, not to kill the game.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Nor is a complaint into a pipe that nobody reads. Caught rather than ignored, so that a browser
+  // started for a link gets the default back.
+  std::signal(SIGPIPE, [](int) {});
+  end_on_hang_up();
+  // SDL's own messages are complaints too, so that they cannot hold up the game either.
+  SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char* message) { complain(message); },
+                           nullptr);
   SDL_SetHint(SDL_HINT_APP_NAME, std::string(app_folder).c_str());
   require_baked_files();
   parts_ = std::make_unique<Parts>(save_file_path(app_folder, save_file_name), save_section);

@@ -19,7 +19,7 @@ class Machine {
   ~Machine();
 
   Ports ports();
-  // Until the game has ended. Closing the window, SIGTERM and SIGINT ask it to.
+  // Until the game has ended. Closing the window, SIGTERM, SIGINT and SIGHUP ask it to.
   void run(Program& game);
 
  private:
