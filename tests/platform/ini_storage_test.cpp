@@ -270,7 +270,9 @@ TEST_F(IniStorageTest, KeepsEveryValueThatAWriteWasRefusedUntilOneGoesThrough) {
     const std::string at_launch = testing::internal::GetCapturedStderr();
     fs::create_directory(file.string() + ".tmp");
 
-    EXPECT_THAT(save({{"Coins", 500}}), HasSubstr("cannot save to " + file.string()));
+    const std::string refused = save({{"Coins", 500}});
+    EXPECT_THAT(refused, HasSubstr("cannot save to " + file.string()));
+    EXPECT_EQ(std::ranges::count(refused, '\n'), 1) << refused;
     EXPECT_EQ(save({{"Plasma", 3}}), "");
     storage().flush();
     EXPECT_EQ(on_disk(), before);
