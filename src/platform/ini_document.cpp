@@ -51,6 +51,17 @@ IniDocument::IniDocument(std::string text) : text_(std::move(text)) {
     const bool crlf = text_.compare(first_end, 2, "\r\n") == 0;
     line_end_ = crlf ? "\r\n" : text_[first_end] == '\r' ? "\r" : "\n";
   }
+  // Counted first, so that the marks of a large file are held once, at their size.
+  std::size_t heading_count = 0, key_count = 0;
+  for (Place begin = 0; begin < text_.size();) {
+    const Line line = line_at(begin);
+    heading_count += line.is_heading();
+    key_count += !line.key.empty();
+    begin = line.next;
+  }
+  headings_.reserve(heading_count);
+  keys_.reserve(key_count);
+
   std::uint64_t section = no_section;
   Place heading = nowhere;
   for (Place begin = 0; begin < text_.size();) {
@@ -67,8 +78,6 @@ IniDocument::IniDocument(std::string text) : text_(std::move(text)) {
   }
   std::ranges::sort(headings_);
   std::ranges::sort(keys_);
-  headings_.shrink_to_fit();
-  keys_.shrink_to_fit();
 }
 
 IniDocument::Line IniDocument::line_at(Place begin) const {
