@@ -56,8 +56,14 @@ std::filesystem::path save_file_path(std::string_view app_folder, std::string_vi
 IniStorage::IniStorage(std::filesystem::path file, std::string section)
     : file_(std::move(file)), section_(std::move(section)) {
   hold_the_save();
-  // A large save is read while the window opens, so that the first picture comes no later for it.
-  first_look_ = std::async(std::launch::async, [this] { return load(FileStamp::of(file_)); });
+  // A large save is read while the window opens, so that the first picture comes no later for it; on a
+  // machine that cannot start a thread, when it is first needed.
+  const auto first_look = [this] { return load(FileStamp::of(file_)); };
+  try {
+    first_look_ = std::async(std::launch::async, first_look);
+  } catch (const std::system_error&) {
+    first_look_ = std::async(std::launch::deferred, first_look);
+  }
 }
 
 IniStorage::~IniStorage() {
