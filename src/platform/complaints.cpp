@@ -1,11 +1,13 @@
 #include "platform/complaints.h"
 
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -41,7 +43,13 @@ void complain(std::string_view message) {
   const std::string line = std::string(program_invocation_short_name) + ": " + std::string(message) + '\n';
   {
     const std::lock_guard one_at_a_time(stderr_lock);
+    // A game sent to the background of a terminal that stops such writers is let through instead.
+    sigset_t stopping, before;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGTTOU);
+    pthread_sigmask(SIG_BLOCK, &stopping, &before);
     write_without_waiting(line);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
   }
   errno = cause;
 }

@@ -108,43 +108,52 @@ IniDocument::Line IniDocument::line_at(Place begin) const {
   return line;
 }
 
-bool IniDocument::heads(Place heading, std::string_view section) const {
-  if (heading == nowhere) return section.empty();
-  return same_name(line_at(heading).heading, section);
+const std::vector<IniDocument::Place>& IniDocument::headings_of(std::string_view section) const {
+  // The game asks of one section again and again.
+  if (headings_asked_ && headings_asked_->section == section) return headings_asked_->places;
+  std::vector<Place> places;
+  const auto [first, last] = std::ranges::equal_range(headings_, hash_of(section), {}, &Mark::hash);
+  for (auto heading = first; heading != last; ++heading) {
+    if (same_name(line_at(heading->line).heading, section)) places.push_back(heading->line);
+  }
+  if (section.empty()) places.push_back(nowhere);
+  headings_asked_ = {std::string(section), std::move(places)};
+  return headings_asked_->places;
 }
 
-IniDocument::Place IniDocument::line_of(std::string_view section, std::string_view key) const {
+IniDocument::Place IniDocument::line_of(std::string_view section, std::span<const Place> headings,
+                                        std::string_view key) const {
   const std::uint64_t hash = hash_of(key, hash_of(section));
   const auto [first, last] = std::ranges::equal_range(keys_, hash, {}, &Mark::hash);
   for (auto candidate = last; candidate != first;) {
     --candidate;
-    if (same_name(line_at(candidate->line).key, key) && heads(candidate->heading, section))
+    if (std::ranges::binary_search(headings, candidate->heading) &&
+        same_name(line_at(candidate->line).key, key))
       return candidate->line;
   }
   return nowhere;
 }
 
 std::optional<std::string_view> IniDocument::value(std::string_view section, std::string_view key) const {
-  const Place found = line_of(section, key);
+  const Place found = line_of(section, headings_of(section), key);
   if (found == nowhere) return std::nullopt;
   const Line line = line_at(found);
   return std::string_view(text_).substr(line.value_begin, line.value_end - line.value_begin);
 }
 
 bool IniDocument::has_section(std::string_view section) const {
-  const auto [first, last] = std::ranges::equal_range(headings_, hash_of(section), {}, &Mark::hash);
-  return !section.empty() &&
-         std::any_of(first, last, [&](const Mark& heading) { return heads(heading.line, section); });
+  return !section.empty() && !headings_of(section).empty();
 }
 
 void IniDocument::visit(std::string_view section,
                         const std::function<void(std::string_view, std::string_view)>& visitor) const {
+  const std::vector<Place>& headings = headings_of(section);
   bool inside = section.empty();
   for (Place begin = 0; begin < text_.size();) {
     const Line line = line_at(begin);
     if (line.is_heading()) {
-      inside = same_name(line.heading, section);
-    } else if (inside && !line.key.empty() && line_of(section, line.key) == begin) {
+      inside = std::ranges::binary_search(headings, begin);
+    } else if (inside && !line.key.empty() && line_of(section, headings, line.key) == begin) {
       visitor(line.key, std::string_view(text_).substr(line.value_begin, line.value_end - line.value_begin));
     }
     begin = line.next;
@@ -168,10 +177,11 @@ std::string IniDocument::with(std::string_view section, std::span<const Entry> c
     Place taken = 0;
     std::string put;
   };
+  const std::vector<Place>& headings = headings_of(section);
   std::vector<Edit> edits;
   std::vector<const Entry*> added;
   for (const Entry& change : merged) {
-    if (const Place found = line_of(section, change.key); found != nowhere) {
+    if (const Place found = line_of(section, headings, change.key); found != nowhere) {
       const Line line = line_at(found);
       // A comment that stood right after an empty value would otherwise take the new one into it.
       const bool comment_follows =
@@ -194,10 +204,9 @@ std::string IniDocument::with(std::string_view section, std::span<const Entry> c
   if (!added.empty()) {
     // After the last line of the section that is not blank, which may be its heading.
     std::optional<Line> last;
-    const auto [first, end] = std::ranges::equal_range(headings_, hash_of(section), {}, &Mark::hash);
-    for (auto heading = first; heading != end; ++heading) {
-      if (!heads(heading->line, section)) continue;
-      for (Line line = line_at(heading->line);; line = line_at(line.next)) {
+    for (const Place heading : headings) {
+      if (heading == nowhere) continue;
+      for (Line line = line_at(heading);; line = line_at(line.next)) {
         if (!line.blank) last = line;
         if (line.next >= text_.size() || line_at(line.next).is_heading()) break;
       }

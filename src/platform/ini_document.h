@@ -71,15 +71,22 @@ class IniDocument {
   };
 
   Line line_at(Place begin) const;
+  // Where the headings of a section stand, in order, each checked once, as a heading line may be long;
+  // nowhere stands for the part before the first heading. Good until another section is asked of.
+  const std::vector<Place>& headings_of(std::string_view section) const;
   // The line of the key that counts, or nowhere.
-  Place line_of(std::string_view section, std::string_view key) const;
-  bool heads(Place heading, std::string_view section) const;
+  Place line_of(std::string_view section, std::span<const Place> headings, std::string_view key) const;
 
   std::string text_;
   std::vector<Mark> headings_;  // sorted
   std::vector<Mark> keys_;      // sorted
   bool has_content_ = false;    // a line that is not blank
   std::string_view line_end_ = "\n";
+  struct Headings {
+    std::string section;
+    std::vector<Place> places;
+  };
+  mutable std::optional<Headings> headings_asked_;
 };
 
 }  // namespace tessaryn

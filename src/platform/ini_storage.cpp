@@ -55,7 +55,8 @@ std::filesystem::path save_file_path(std::string_view app_folder, std::string_vi
 
 IniStorage::IniStorage(std::filesystem::path file, std::string section)
     : file_(std::move(file)), section_(std::move(section)) {
-  hold_the_save();
+  if (hold_the_save() == Hold::in_use)
+    throw SaveInUse("the save " + location() + " is in use by another game");
   // A large save is read while the window opens, so that the first picture comes no later for it; on a
   // machine that cannot start a thread, when it is first needed.
   const auto first_look = [this] { return load(FileStamp::of(file_)); };
@@ -72,20 +73,25 @@ IniStorage::~IniStorage() {
 
 // The kernel lets go of the folder when the game ends in any way, so a game that was killed leaves
 // nothing standing in the way of the next.
-void IniStorage::hold_the_save() {
+IniStorage::Hold IniStorage::hold_the_save() {
   const std::filesystem::path folder = file_.parent_path();
   std::error_code failure;
   create_directories(folder, failure);
   if (failure) {
-    return refuse("cannot make the folder " + folder.string() + " for the save (" + failure.message() +
-                  "); playing from the start, and saving nothing until it can be made");
+    refuse("cannot make the folder " + folder.string() + " for the save (" + failure.message() +
+           "); playing from the start, and saving nothing until it can be made");
+    return Hold::unheld;
   }
-  folder_.emplace(folder, O_RDONLY | O_DIRECTORY);
-  if (*folder_ && flock(folder_->get(), LOCK_EX | LOCK_NB) == 0) return;
-  if (*folder_ && errno == EWOULDBLOCK)
-    throw SaveInUse("the save " + location() + " is in use by another game");
+  FileDescriptor held(folder, O_RDONLY | O_DIRECTORY);
+  if (held && flock(held.get(), LOCK_EX | LOCK_NB) == 0) {
+    folder_.emplace(std::move(held));
+    return Hold::held;
+  }
+  if (held && errno == EWOULDBLOCK) return Hold::in_use;
+  unlockable_ = true;
   complain("cannot hold the folder " + folder.string() + " for this game alone (" + std::strerror(errno) +
            "); playing on, but a second game on the same save would undo what this one saves");
+  return Hold::unheld;
 }
 
 std::optional<double> IniStorage::read(std::string_view section, std::string_view key) const {
@@ -116,8 +122,12 @@ const IniStorage::Pending* IniStorage::pending(std::string_view section, std::st
 
 void IniStorage::save_pending() {
   if (pending_.empty()) return;
+  // A folder that could not be made at first is held as soon as it can be.
+  if (!folder_ && !unlockable_ && hold_the_save() == Hold::in_use)
+    return refuse("not saving, as another game holds " + location() + "; trying again at the next save");
   const Loaded& before = current(true);
-  if (!before.failure.empty()) return refuse("not saving, so as to keep the unreadable " + location());
+  // Said when the file was read.
+  if (!before.failure.empty()) return;
   // Said when the file was read.
   if (before.read_only) return;
 
@@ -134,28 +144,38 @@ void IniStorage::save_pending() {
   });
   if (pending_.empty()) return;
 
-  const bool unfit = !before.unfit.empty();
   try {
     std::string text = text_with_pending(before);
-    if (!unfit && text == before.document.text()) return pending_.clear();
-    std::optional<FileAttributes> attributes;
-    if (unfit) {
-      attributes = FileAttributes::of(file_);
-      if (!put_aside()) return;
+    if (before.unfit.empty()) {
+      if (text == before.document.text()) return pending_.clear();
+      replace_whole_file(file_, text);
+    } else {
+      // The new file is on the disk before the old one is kept aside, and takes its place in one step,
+      // so that a game killed meanwhile leaves the one or the other.
+      Draft draft(file_, text, FileAttributes::of(file_));
+      const Kept kept = keep_aside();
+      if (kept == Kept::not_at_all) return;
+      try {
+        draft.put_in_place();
+      } catch (const std::system_error&) {
+        // Nothing seems lost: the old file stands where it stood.
+        if (kept == Kept::as_second_name) unlink(kept_as_.c_str());
+        else rename(kept_as_, file_);
+        throw;
+      }
     }
-    replace_whole_file(file_, text, attributes);
     // The old text goes before the new one is taken apart, so that a large save is never held twice over.
     const FileStamp stamp = FileStamp::of(file_);
     loaded_.reset();
     loaded_ = Loaded{.stamp = stamp, .document = IniDocument(std::move(text))};
+    // What the game has written is the file's own now.
+    for (const Pending& given : pending_) read_blind_.erase(address(given.section, given.key));
     pending_.clear();
     refused_ = false;
   } catch (const std::exception& error) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     const std::string why = system ? system->code().message() : "there is not enough memory";
     refuse("cannot save to " + location() + " (" + why + "); trying again at the next save, and at the end");
-    // A file put aside for a new one that could not be made goes back, so that nothing seems lost.
-    if (unfit) rename_without_replacing(kept_as_, file_);
   }
 }
 
@@ -213,8 +233,11 @@ void IniStorage::take(Loaded fresh) const {
                      fresh.failure + "\n" + fresh.unfit + "\n" + (fresh.read_only ? "read-only" : "");
   if (std::exchange(told_, told) != told) {
     if (!fresh.failure.empty()) {
-      complain("cannot read " + location() + " (" + fresh.failure +
-               "); playing from the start, and saving nothing into it until it can be read");
+      // Once it has been read, the game plays on from what it held.
+      complain("cannot read " + location() + " (" + fresh.failure + "); " +
+               (loads_ == 1 ? "playing from the start" : "playing on") +
+               ", and saving nothing into it until it can be read");
+      refused_ = true;
     } else if (fresh.read_only) {
       complain("not saving into " + location() +
                ", which its owner may not write; playing on from what it holds");
@@ -253,9 +276,9 @@ IniStorage::Loaded IniStorage::load(const FileStamp& stamp) const {
   return loaded;
 }
 
-bool IniStorage::put_aside() {
+Kept IniStorage::keep_aside() {
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    if (rename_without_replacing(file_, kept_as_)) return true;
+    if (const Kept kept = keep_whole(file_, kept_as_); kept != Kept::not_at_all) return kept;
     if (errno != EEXIST) break;
     const auto taken = kept_as_;
     kept_as_ = free_name_beside();
@@ -263,7 +286,7 @@ bool IniStorage::put_aside() {
   }
   refuse("not saving, as " + location() + " cannot be kept whole as " + kept_as_.string() + " (" +
          std::strerror(errno) + "); trying again at the next save, and at the end");
-  return false;
+  return Kept::not_at_all;
 }
 
 void IniStorage::refuse(std::string_view why) {

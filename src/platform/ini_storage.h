@@ -6,6 +6,8 @@
 //
 // Every value it is given stays with it until it is on disk: a write that fails, for a full disk or a
 // folder that cannot be written, is carried by the next one, and by one more try at the end of the game.
+// Only a value that the game took for a default while the file could not be read gives way to the one
+// that the file turns out to hold.
 // One game holds a save at a time.
 #pragma once
 
@@ -76,7 +78,8 @@ class IniStorage final : public Storage {
     double value = 0;
   };
 
-  void hold_the_save();
+  enum class Hold { held, in_use, unheld };
+  Hold hold_the_save();
   const Loaded& current(bool retry_a_failure = false) const;
   Loaded load(const FileStamp& stamp) const;
   // Takes what was read as the file's state, and tells once of what is wrong with it.
@@ -85,8 +88,8 @@ class IniStorage final : public Storage {
   // The text of the file with every pending value in it.
   std::string text_with_pending(const Loaded& before) const;
   const Pending* pending(std::string_view section, std::string_view key) const;
-  // Moves the unfit file to a name of its own; false if it could not.
-  bool put_aside();
+  // Keeps the unfit file whole under a name of its own, and says so if it cannot.
+  Kept keep_aside();
   std::filesystem::path free_name_beside() const;
   void refuse(std::string_view why);
   static std::string address(std::string_view section, std::string_view key);
@@ -95,6 +98,8 @@ class IniStorage final : public Storage {
   std::string section_;
   // Open while the game holds the save's folder for itself.
   std::optional<FileDescriptor> folder_;
+  // The file system cannot hold a folder for one game.
+  bool unlockable_ = false;
   mutable std::future<Loaded> first_look_;
   mutable std::optional<Loaded> loaded_;
   mutable std::atomic<int> loads_ = 0;
@@ -106,7 +111,7 @@ class IniStorage final : public Storage {
   mutable std::unordered_set<std::string> read_blind_;
   bool told_of_guess_ = false;
   // A refusal to save has been told of, and no save has gone through since.
-  bool refused_ = false;
+  mutable bool refused_ = false;
 };
 
 }  // namespace tessaryn

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "platform/file_descriptor.h"
 
@@ -107,41 +108,49 @@ WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_by
   if (filled > most_bytes) {
     // Its beginning, up to the last whole line.
     whole.kind = WholeFile::Kind::too_large;
-    const std::size_t line_end = whole.bytes.rfind('\n', most_bytes - 1);
+    const std::size_t line_end = whole.bytes.find_last_of("\r\n", most_bytes - 1);
     whole.bytes.resize(line_end == std::string::npos ? 0 : line_end + 1);
   }
   return whole;
+}
+
+Draft::Draft(std::filesystem::path path, std::string_view content, std::optional<FileAttributes> attributes)
+    : path_(std::move(path)), draft_(path_.string() + ".tmp") {
+  try {
+    write_and_flush(draft_, content, attributes);
+  } catch (const std::system_error&) {
+    unlink(draft_.c_str());
+    throw;
+  }
+}
+
+Draft::~Draft() {
+  if (!placed_) unlink(draft_.c_str());
+}
+
+void Draft::put_in_place() {
+  rename(draft_, path_);
+  placed_ = true;
+  const FileDescriptor folder(path_.parent_path(), O_RDONLY | O_DIRECTORY);
+  fsync(folder.get());
 }
 
 void replace_whole_file(const std::filesystem::path& path, std::string_view content,
                         std::optional<FileAttributes> attributes) {
   const auto target = behind_links(path);
   create_directories(target.parent_path());
-  const FileDescriptor folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
   if (!attributes) attributes = FileAttributes::of(target);
-
-  const std::filesystem::path draft = target.string() + ".tmp";
-  try {
-    write_and_flush(draft, content, attributes);
-    rename(draft, target);
-  } catch (const std::system_error&) {
-    unlink(draft.c_str());
-    throw;
-  }
-  fsync(folder.get());
+  Draft(target, content, attributes).put_in_place();
 }
 
-bool rename_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  // Some network and user-space file systems cannot rename so; a second name and the first one's removal
-  // do the same, and the link too never replaces anything.
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  if (link(from.c_str(), to.c_str()) != 0) return false;
-  if (unlink(from.c_str()) == 0) return true;
-  const int failure = errno;
-  unlink(to.c_str());
-  errno = failure;
-  return false;
+Kept keep_whole(const std::filesystem::path& from, const std::filesystem::path& to) {
+  // A second name never replaces anything, and a link gets one of its own, not its target's.
+  if (link(from.c_str(), to.c_str()) == 0) return Kept::as_second_name;
+  // A folder has no second names, nor has every file system.
+  if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != EOPNOTSUPP && errno != ENOSYS)
+    return Kept::not_at_all;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Kept::moved;
+  return Kept::not_at_all;
 }
 
 }  // namespace tessaryn

@@ -45,14 +45,35 @@ struct WholeFile {
 // something that is not a folder leads to nothing, as one through a missing folder does.
 WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_bytes);
 
-// Writes a draft beside the file that the path leads to, flushes it to the disk and renames it into
-// place. The new file takes the attributes given, else those of the one it replaces.
-// Whoever writes must hold the folder for itself, or the drafts of two writers could meet.
+// A new file, written whole and flushed to the disk under a name of its own beside a path, until it takes
+// that path's place. One that never does is removed. It has the attributes given, else those of any new
+// file. Whoever writes one must hold the folder for itself, or the drafts of two
+// writers could meet.
+class Draft {
+ public:
+  Draft(std::filesystem::path path, std::string_view content, std::optional<FileAttributes> attributes);
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+  ~Draft();
+
+  // Replaces whatever stands at the path, in one step.
+  void put_in_place();
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path draft_;
+  bool placed_ = false;
+};
+
+// Writes a draft beside the file that the path leads to and puts it in place. The new file takes the
+// attributes given, else those of the one it replaces.
 void replace_whole_file(const std::filesystem::path& path, std::string_view content,
                         std::optional<FileAttributes> attributes = {});
 
-// Gives a file, a link or anything else another name in the same folder, and never replaces what stands
-// there already. False if it could not; errno then says why.
-bool rename_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// Keeps what stands at a path (a file, a link or anything else) whole under another name in the same
+// folder, and never replaces what stands there already: as a second name where it can, so that the first
+// one stands until something else takes its place; else, as for a folder, by moving it.
+enum class Kept { not_at_all, as_second_name, moved };
+Kept keep_whole(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace tessaryn

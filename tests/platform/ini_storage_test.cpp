@@ -132,6 +132,9 @@ TEST_F(IniStorageTest, KeepsWhatItCannotCarryWholeAndStartsANewFileFromWhatItRea
       {"cut off at the most that a save holds",
        [&] { put("[Progress]\nCoins=9\n" + std::string(largest_save, '\n') + "Coins=10\n"); }, 9,
        "[Progress]\nCoins=9\nPlasma=1\n"},
+      {"cut off at the most that a save holds, with lone CRs",
+       [&] { put("[Progress]\rCoins=9\r" + std::string(largest_save, '\r') + "Coins=10\r"); }, 9,
+       "[Progress]\nCoins=9\nPlasma=1\n"},
       {"a named pipe", [&] { mkfifo(file.c_str(), 0600); }, {}, "[Progress]\nPlasma=1\n"},
   };
   for (const Case& c : cases) {
@@ -153,6 +156,7 @@ TEST_F(IniStorageTest, KeepsWhatItCannotCarryWholeAndStartsANewFileFromWhatItRea
     EXPECT_EQ(on_disk(), c.after) << c.what;
     EXPECT_EQ(relaunched().read("Progress", "Plasma"), 1) << c.what;
     const fs::path kept = file.string() + ".kept";
+    ASSERT_TRUE(fs::exists(fs::symlink_status(kept))) << c.what;
     if (fs::is_symlink(kept)) {
       EXPECT_EQ(fs::read_symlink(kept), notes);
       EXPECT_EQ(read_whole_file(notes, 1 << 20).bytes, "Buy milk\nCoins=3 at the fair\n");
@@ -204,19 +208,23 @@ TEST_F(IniStorageTest, NeverOverwritesAFileThatItCouldNotRead) {
   fs::create_directories(folder);
   fs::create_symlink(file, file);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(storage().read("Progress", "Coins"), std::nullopt);
+  EXPECT_EQ(relaunched().read("Progress", "Coins"), std::nullopt);
   EXPECT_EQ(storage().read("Progress", "Plasma"), std::nullopt);
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("cannot read " + file.string()));
-  EXPECT_THAT(save({{"Coins", 15}}), HasSubstr(file.string()));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, HasSubstr("cannot read " + file.string() +
+                              " (Too many levels of symbolic links); playing from the start"));
+  // Said once.
+  EXPECT_EQ(save({{"Coins", 15}}), "");
   EXPECT_TRUE(fs::is_symlink(file));
 
   // Once it can be read, the next write goes through, but what the game took for a default gives way to
-  // what the file holds.
+  // what the file holds; what the game has written since is its own.
   fs::remove(file);
   put("[Progress]\nCoins=900\n");
   EXPECT_THAT(save({{"Coins", 15}, {"Plasma", 1}}), HasSubstr("keeping the values"));
+  EXPECT_EQ(save({{"Plasma", 2}}), "");
   EXPECT_EQ(relaunched().read("Progress", "Coins"), 900);
-  EXPECT_EQ(relaunched().read("Progress", "Plasma"), 1);
+  EXPECT_EQ(storage().read("Progress", "Plasma"), 2);
 }
 
 TEST_F(IniStorageTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
@@ -250,6 +258,30 @@ TEST_F(IniStorageTest, AKillWhileWritingLeavesAWholeFile) {
     waitpid(writer, nullptr, 0);
     ASSERT_TRUE(storage().read("Progress", "Coins"));
     ASSERT_EQ(storage().read("Progress", "Coins"), storage().read("Progress", "Plasma"));
+  }
+
+  // Also while a file that a save cannot carry is kept aside for a new one.
+  std::string utf16 = "\xff\xfe";
+  for (char c : "[Progress]\r\nCoins=7\r\nPadding=" + std::string(100000, 'x') + "\r\n") utf16 += {c, '\0'};
+  for (int round = 1; round <= 300; ++round) {
+    fs::remove_all(folder);
+    put(utf16);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(relaunched().read("Progress", "Coins"), 7);
+    testing::internal::GetCapturedStderr();
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      storage().write("Progress", std::vector<SavedValue>{{"Coins", 8}});
+      std::_Exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 10));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    testing::internal::CaptureStderr();
+    const auto coins = relaunched().read("Progress", "Coins");
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(coins == 7 || coins == 8) << round;
   }
 }
 
