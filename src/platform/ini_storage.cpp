@@ -80,7 +80,7 @@ IniStorage::Hold IniStorage::hold_the_save() {
   if (failure) {
     refuse("cannot make the folder " + folder.string() + " for the save (" + failure.message() +
            "); playing from the start, and saving nothing until it can be made");
-    return Hold::unheld;
+    return Hold::no_folder;
   }
   FileDescriptor held(folder, O_RDONLY | O_DIRECTORY);
   if (held && flock(held.get(), LOCK_EX | LOCK_NB) == 0) {
@@ -122,9 +122,19 @@ const IniStorage::Pending* IniStorage::pending(std::string_view section, std::st
 
 void IniStorage::save_pending() {
   if (pending_.empty()) return;
-  // A folder that could not be made at first is held as soon as it can be.
-  if (!folder_ && !unlockable_ && hold_the_save() == Hold::in_use)
-    return refuse("not saving, as another game holds " + location() + "; trying again at the next save");
+  // A folder that could not be made at first is held as soon as it can be. A game that finds another
+  // holding it by then has become the second on the save, and leaves it to the other.
+  if (second_game_) return;
+  if (!folder_ && !unlockable_) {
+    const Hold hold = hold_the_save();
+    if (hold == Hold::no_folder) return;
+    if (hold == Hold::in_use) {
+      second_game_ = true;
+      return complain("not saving into " + location() +
+                      ", which another game has taken since; what this one "
+                      "does from now on is not kept");
+    }
+  }
   const Loaded& before = current(true);
   // Said when the file was read.
   if (!before.failure.empty()) return;
@@ -138,7 +148,7 @@ void IniStorage::save_pending() {
                          before.document.value(given.section, given.key);
     if (guessed && !std::exchange(told_of_guess_, true)) {
       complain("keeping the values that " + location() +
-               " holds for what the game could not read of it at first, such as " + given.key);
+               " holds for what the game could not read of it, such as " + given.key);
     }
     return guessed;
   });
@@ -147,7 +157,10 @@ void IniStorage::save_pending() {
   try {
     std::string text = text_with_pending(before);
     if (before.unfit.empty()) {
-      if (text == before.document.text()) return pending_.clear();
+      if (text == before.document.text()) {
+        refused_.clear();
+        return pending_.clear();
+      }
       replace_whole_file(file_, text);
     } else {
       // The new file is on the disk before the old one is kept aside, and takes its place in one step,
@@ -159,8 +172,8 @@ void IniStorage::save_pending() {
         draft.put_in_place();
       } catch (const std::system_error&) {
         // Nothing seems lost: the old file stands where it stood.
-        if (kept == Kept::as_second_name) unlink(kept_as_.c_str());
-        else rename(kept_as_, file_);
+        if (kept == Kept::moved) rename(kept_as_, file_);
+        else unlink(kept_as_.c_str());
         throw;
       }
     }
@@ -171,7 +184,7 @@ void IniStorage::save_pending() {
     // What the game has written is the file's own now.
     for (const Pending& given : pending_) read_blind_.erase(address(given.section, given.key));
     pending_.clear();
-    refused_ = false;
+    refused_.clear();
   } catch (const std::exception& error) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     const std::string why = system ? system->code().message() : "there is not enough memory";
@@ -237,7 +250,6 @@ void IniStorage::take(Loaded fresh) const {
       complain("cannot read " + location() + " (" + fresh.failure + "); " +
                (loads_ == 1 ? "playing from the start" : "playing on") +
                ", and saving nothing into it until it can be read");
-      refused_ = true;
     } else if (fresh.read_only) {
       complain("not saving into " + location() +
                ", which its owner may not write; playing on from what it holds");
@@ -290,8 +302,8 @@ Kept IniStorage::keep_aside() {
 }
 
 void IniStorage::refuse(std::string_view why) {
-  // Said once, until a save goes through again.
-  if (!std::exchange(refused_, true)) complain(why);
+  // Said once for each cause, until a save goes through again.
+  if (std::exchange(refused_, std::string(why)) != why) complain(why);
 }
 
 std::string IniStorage::address(std::string_view section, std::string_view key) {

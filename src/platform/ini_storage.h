@@ -78,7 +78,7 @@ class IniStorage final : public Storage {
     double value = 0;
   };
 
-  enum class Hold { held, in_use, unheld };
+  enum class Hold { held, in_use, no_folder, unheld };
   Hold hold_the_save();
   const Loaded& current(bool retry_a_failure = false) const;
   Loaded load(const FileStamp& stamp) const;
@@ -100,6 +100,8 @@ class IniStorage final : public Storage {
   std::optional<FileDescriptor> folder_;
   // The file system cannot hold a folder for one game.
   bool unlockable_ = false;
+  // Another game took the save while this one could not hold it.
+  bool second_game_ = false;
   mutable std::future<Loaded> first_look_;
   mutable std::optional<Loaded> loaded_;
   mutable std::atomic<int> loads_ = 0;
@@ -110,8 +112,8 @@ class IniStorage final : public Storage {
   // The keys that were read while the file could not be, and so were taken for their defaults.
   mutable std::unordered_set<std::string> read_blind_;
   bool told_of_guess_ = false;
-  // A refusal to save has been told of, and no save has gone through since.
-  mutable bool refused_ = false;
+  // The refusal to save that was told last, if no save has gone through since.
+  std::string refused_;
 };
 
 }  // namespace tessaryn

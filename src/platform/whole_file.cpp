@@ -63,6 +63,36 @@ std::filesystem::path behind_links(const std::filesystem::path& path) {
   return target;
 }
 
+constexpr off_t largest_copy = 64 << 20;
+
+// A copy that never replaces anything, flushed to the disk; false, with errno, if it could not be made.
+bool copy_whole(const std::filesystem::path& from, const std::filesystem::path& to,
+                const struct stat& status) {
+  const FileDescriptor source(from, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  if (!source) return false;
+  bool copied = false;
+  {
+    const FileDescriptor copy(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (!copy) return false;
+    char buffer[1 << 16];
+    ssize_t count = 0;
+    bool whole = true;
+    while (whole && (count = read(source.get(), buffer, sizeof buffer)) > 0) {
+      for (ssize_t at = 0; whole && at < count;) {
+        const ssize_t written = write(copy.get(), buffer + at, count - at);
+        whole = written > 0;
+        at += written;
+      }
+    }
+    copied = whole && count == 0 && fchmod(copy.get(), status.st_mode & 07777) == 0 && fsync(copy.get()) == 0;
+  }
+  if (copied) return true;
+  const int failure = errno;
+  unlink(to.c_str());
+  errno = failure;
+  return false;
+}
+
 }  // namespace
 
 FileStamp FileStamp::of(const std::filesystem::path& path) {
@@ -146,9 +176,21 @@ void replace_whole_file(const std::filesystem::path& path, std::string_view cont
 Kept keep_whole(const std::filesystem::path& from, const std::filesystem::path& to) {
   // A second name never replaces anything, and a link gets one of its own, not its target's.
   if (link(from.c_str(), to.c_str()) == 0) return Kept::as_second_name;
-  // A folder has no second names, nor has every file system.
+  // A folder has no second names, nor has every file system, nor is every file the game's to link.
   if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != EOPNOTSUPP && errno != ENOSYS)
     return Kept::not_at_all;
+  struct stat status {};
+  if (lstat(from.c_str(), &status) != 0) return Kept::not_at_all;
+  if (S_ISLNK(status.st_mode)) {
+    std::error_code failure;
+    const auto target = read_symlink(from, failure);
+    return !failure && symlink(target.c_str(), to.c_str()) == 0 ? Kept::as_copy : Kept::not_at_all;
+  }
+  // A file far larger than any save is moved rather than copied, which could take a long while.
+  if (S_ISREG(status.st_mode) && status.st_size <= largest_copy) {
+    if (copy_whole(from, to, status)) return Kept::as_copy;
+    if (errno == EEXIST) return Kept::not_at_all;
+  }
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Kept::moved;
   return Kept::not_at_all;
 }

@@ -71,9 +71,10 @@ void replace_whole_file(const std::filesystem::path& path, std::string_view cont
                         std::optional<FileAttributes> attributes = {});
 
 // Keeps what stands at a path (a file, a link or anything else) whole under another name in the same
-// folder, and never replaces what stands there already: as a second name where it can, so that the first
-// one stands until something else takes its place; else, as for a folder, by moving it.
-enum class Kept { not_at_all, as_second_name, moved };
+// folder, and never replaces what stands there already. A file or a link stays where it stands too, so
+// that something is there until a new file takes its place: under a second name where it can, else as a
+// copy. Anything else, such as a folder, holds no save and is moved.
+enum class Kept { not_at_all, as_second_name, as_copy, moved };
 Kept keep_whole(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace tessaryn

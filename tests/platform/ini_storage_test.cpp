@@ -223,8 +223,13 @@ TEST_F(IniStorageTest, NeverOverwritesAFileThatItCouldNotRead) {
   put("[Progress]\nCoins=900\n");
   EXPECT_THAT(save({{"Coins", 15}, {"Plasma", 1}}), HasSubstr("keeping the values"));
   EXPECT_EQ(save({{"Plasma", 2}}), "");
+  // A refusal for another cause is said again.
+  fs::create_directory(file.string() + ".tmp");
+  EXPECT_THAT(save({{"Plasma", 3}}), HasSubstr("cannot save to " + file.string()));
+  fs::remove(file.string() + ".tmp");
+  storage().flush();
   EXPECT_EQ(relaunched().read("Progress", "Coins"), 900);
-  EXPECT_EQ(storage().read("Progress", "Plasma"), 2);
+  EXPECT_EQ(storage().read("Progress", "Plasma"), 3);
 }
 
 TEST_F(IniStorageTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
@@ -409,6 +414,19 @@ TEST_F(IniStorageTest, OneGameAtATimeHoldsASave) {
   EXPECT_NO_THROW(IniStorage(other, "Progress"));
   close(ready[0]);
   close(ready[1]);
+
+  // A game that could not make the folder at first, and finds another game holding it once it can,
+  // leaves the save to that one.
+  const fs::path late = folder / "late/save.ini";
+  std::ofstream(late.parent_path()) << "in the way";
+  testing::internal::CaptureStderr();
+  IniStorage first(late, "Progress");
+  fs::remove(late.parent_path());
+  IniStorage second(late, "Progress");
+  second.write("Progress", std::vector<SavedValue>{{"Coins", 100}});
+  first.write("Progress", std::vector<SavedValue>{{"Coins", 5}});
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("which another game has taken since"));
+  EXPECT_EQ(read_whole_file(late, 1 << 10).bytes, "[Progress]\nCoins=100\n");
 }
 
 }  // namespace
