@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,7 +54,7 @@ std::filesystem::path save_file_path(std::string_view app_folder, std::string_vi
 
 IniStorage::IniStorage(std::filesystem::path file, std::string section)
     : file_(std::move(file)), section_(std::move(section)) {
-  if (hold_the_save() == Hold::in_use)
+  if (hold_the_save(false) == Hold::in_use)
     throw SaveInUse("the save " + location() + " is in use by another game");
   // A large save is read while the window opens, so that the first picture comes no later for it; on a
   // machine that cannot start a thread, when it is first needed.
@@ -71,27 +70,63 @@ IniStorage::~IniStorage() {
   if (first_look_.valid()) first_look_.wait();
 }
 
-// The kernel lets go of the folder when the game ends in any way, so a game that was killed leaves
-// nothing standing in the way of the next.
-IniStorage::Hold IniStorage::hold_the_save() {
+IniStorage::Hold IniStorage::hold_the_save(bool make_every_folder) {
   const std::filesystem::path folder = file_.parent_path();
-  std::error_code failure;
-  create_directories(folder, failure);
-  if (failure) {
-    refuse("cannot make the folder " + folder.string() + " for the save (" + failure.message() +
-           "); playing from the start, and saving nothing until it can be made");
-    return Hold::no_folder;
+  const Hold own = hold(folder_, folder, FolderIdentity::of(folder), true, file_.filename().native());
+  if (own != Hold::held) return own;
+  name_in_folder_ = file_.filename();
+  struct stat status {};
+  if (lstat(file_.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+    far_folder_.reset();
+    return own;
   }
-  FileDescriptor held(folder, O_RDONLY | O_DIRECTORY);
-  if (held && flock(held.get(), LOCK_EX | LOCK_NB) == 0) {
-    folder_.emplace(std::move(held));
-    return Hold::held;
+  // Where the save is a link, the file that it leads to is this game's alone too, through any links.
+  std::filesystem::path target;
+  try {
+    target = behind_links(file_);
+  } catch (const std::system_error&) {
+    // Said when the file is read.
+    return own;
   }
-  if (held && errno == EWOULDBLOCK) return Hold::in_use;
-  unlockable_ = true;
-  complain("cannot hold the folder " + folder.string() + " for this game alone (" + std::strerror(errno) +
-           "); playing on, but a second game on the same save would undo what this one saves");
-  return Hold::unheld;
+  name_in_folder_ = target.filename();
+  const auto identity = FolderIdentity::of(target.parent_path());
+  if (folder_->is(identity)) {
+    far_folder_.reset();
+    return own;
+  }
+  // A folder that the link leads into is made no sooner than a save needs it.
+  const Hold far =
+      hold(far_folder_, target.parent_path(), identity, make_every_folder, target.filename().native());
+  return far == Hold::no_folder && !make_every_folder ? own : far;
+}
+
+// The kernel lets go of a folder when the game ends in any way, so a game that was killed leaves nothing
+// standing in the way of the next; the drafts that it left behind go once the next holds the folder.
+IniStorage::Hold IniStorage::hold(std::optional<SaveFolder>& slot, const std::filesystem::path& folder,
+                                  const std::optional<FolderIdentity>& identity, bool make,
+                                  std::string_view file_name) {
+  if (slot && slot->is(identity)) return Hold::held;
+  slot.reset();
+  slot.emplace(folder, make);
+  switch (slot->state()) {
+    case SaveFolder::State::held: remove_leftover_drafts(slot->descriptor(), file_name); return Hold::held;
+    case SaveFolder::State::unlocked:
+      if (!std::exchange(told_unlocked_, true)) {
+        complain("cannot hold the folder " + folder.string() + " for this game alone, as it " +
+                 slot->failure() +
+                 "; playing on, but a second game on the same save would undo what this "
+                 "one saves");
+      }
+      return Hold::held;
+    case SaveFolder::State::in_use: slot.reset(); return Hold::in_use;
+    case SaveFolder::State::missing: break;
+  }
+  if (make) {
+    refuse("the folder " + folder.string() + " for the save " + slot->failure() +
+           "; saving nothing until it can be");
+  }
+  slot.reset();
+  return Hold::no_folder;
 }
 
 std::optional<double> IniStorage::read(std::string_view section, std::string_view key) const {
@@ -122,19 +157,11 @@ const IniStorage::Pending* IniStorage::pending(std::string_view section, std::st
 
 void IniStorage::save_pending() {
   if (pending_.empty()) return;
-  // A folder that could not be made at first is held as soon as it can be. A game that finds another
-  // holding it by then has become the second on the save, and leaves it to the other.
+  // A game that finds another holding its save, in a folder made anew or at the end of a new link, has
+  // become the second on it, and leaves it to the other.
   if (second_game_) return;
-  if (!folder_ && !unlockable_) {
-    const Hold hold = hold_the_save();
-    if (hold == Hold::no_folder) return;
-    if (hold == Hold::in_use) {
-      second_game_ = true;
-      return complain("not saving into " + location() +
-                      ", which another game has taken since; what this one "
-                      "does from now on is not kept");
-    }
-  }
+  const std::optional<Place> place = where_to_save();
+  if (!place) return;
   const Loaded& before = current(true);
   // Said when the file was read.
   if (!before.failure.empty()) return;
@@ -154,28 +181,22 @@ void IniStorage::save_pending() {
   });
   if (pending_.empty()) return;
 
+  std::optional<Draft> draft;
   try {
     std::string text = text_with_pending(before);
     if (before.unfit.empty()) {
       if (text == before.document.text()) {
-        refused_.clear();
-        return pending_.clear();
+        // The disk has the file already, but may not have said yes to the folder that lists it.
+        if (unflushed_) flush_folder(place->folder);
+      } else {
+        draft.emplace(place->folder, place->name, text, FileAttributes::of(place->folder, place->name));
+        draft->put_in_place();
       }
-      replace_whole_file(file_, text);
     } else {
       // The new file is on the disk before the old one is kept aside, and takes its place in one step,
       // so that a game killed meanwhile leaves the one or the other.
-      Draft draft(file_, text, FileAttributes::of(file_));
-      const Kept kept = keep_aside();
-      if (kept == Kept::not_at_all) return;
-      try {
-        draft.put_in_place();
-      } catch (const std::system_error&) {
-        // Nothing seems lost: the old file stands where it stood.
-        if (kept == Kept::moved) rename(kept_as_, file_);
-        else unlink(kept_as_.c_str());
-        throw;
-      }
+      draft.emplace(folder_->descriptor(), file_.filename(), text, FileAttributes::of(file_));
+      if (!keep_aside(*draft)) return;
     }
     // The old text goes before the new one is taken apart, so that a large save is never held twice over.
     const FileStamp stamp = FileStamp::of(file_);
@@ -185,11 +206,26 @@ void IniStorage::save_pending() {
     for (const Pending& given : pending_) read_blind_.erase(address(given.section, given.key));
     pending_.clear();
     refused_.clear();
+    unflushed_ = false;
   } catch (const std::exception& error) {
+    // In place, but not yet known to be on the disk: the values stay pending, and the next save flushes.
+    if (draft && draft->placed()) unflushed_ = true;
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     const std::string why = system ? system->code().message() : "there is not enough memory";
     refuse("cannot save to " + location() + " (" + why + "); trying again at the next save, and at the end");
   }
+}
+
+std::optional<IniStorage::Place> IniStorage::where_to_save() {
+  const Hold hold = hold_the_save(true);
+  if (hold == Hold::no_folder) return std::nullopt;
+  if (hold == Hold::in_use) {
+    second_game_ = true;
+    complain("not saving into " + location() +
+             ", which another game has taken since; what this one does from now on is not kept");
+    return std::nullopt;
+  }
+  return Place{(far_folder_ ? far_folder_ : folder_)->descriptor(), name_in_folder_};
 }
 
 std::string IniStorage::text_with_pending(const Loaded& before) const {
@@ -254,10 +290,12 @@ void IniStorage::take(Loaded fresh) const {
       complain("not saving into " + location() +
                ", which its owner may not write; playing on from what it holds");
     } else if (!fresh.unfit.empty()) {
-      kept_as_ = free_name_beside();
+      std::tie(kept_as_, already_kept_) = kept_name();
       complain("cannot save into " + location() + ", which " + fresh.unfit +
-               "; playing on from what could be read of it, and keeping it whole as " + kept_as_.string() +
-               " at the next save");
+               "; playing on from what could be read of it, and " +
+               (already_kept_ ? "putting a new file in its place at the next save, as it stands whole as " +
+                                    kept_as_.string() + " already"
+                              : "keeping it whole as " + kept_as_.string() + " at the next save"));
     }
   }
   loaded_ = std::move(fresh);
@@ -288,17 +326,28 @@ IniStorage::Loaded IniStorage::load(const FileStamp& stamp) const {
   return loaded;
 }
 
-Kept IniStorage::keep_aside() {
+bool IniStorage::keep_aside(Draft& draft) {
+  // Unless the player has taken it away since.
+  if (already_kept_ && !alike(file_, kept_as_)) std::tie(kept_as_, already_kept_) = kept_name();
+  int failure = 0;
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    if (const Kept kept = keep_whole(file_, kept_as_); kept != Kept::not_at_all) return kept;
-    if (errno != EEXIST) break;
+    // Left so by a game that was killed between the two.
+    if (already_kept_) {
+      draft.put_in_place();
+      return true;
+    }
+    if (draft.put_in_place_keeping(kept_as_.filename()) != Kept::not_at_all) return true;
+    failure = errno;
+    if (failure != EEXIST) break;
     const auto taken = kept_as_;
-    kept_as_ = free_name_beside();
-    complain(taken.string() + " is taken; keeping " + location() + " as " + kept_as_.string() + " instead");
+    std::tie(kept_as_, already_kept_) = kept_name();
+    if (!already_kept_) {
+      complain(taken.string() + " is taken; keeping " + location() + " as " + kept_as_.string() + " instead");
+    }
   }
   refuse("not saving, as " + location() + " cannot be kept whole as " + kept_as_.string() + " (" +
-         std::strerror(errno) + "); trying again at the next save, and at the end");
-  return Kept::not_at_all;
+         std::strerror(failure) + "), and stays as it is; trying again at the next save, and at the end");
+  return false;
 }
 
 void IniStorage::refuse(std::string_view why) {
@@ -310,11 +359,12 @@ std::string IniStorage::address(std::string_view section, std::string_view key) 
   return IniDocument::folded(std::string(section) + '\n' + std::string(key));
 }
 
-std::filesystem::path IniStorage::free_name_beside() const {
+std::pair<std::filesystem::path, bool> IniStorage::kept_name() const {
   for (int number = 1;; ++number) {
     std::filesystem::path name = file_.string() + (number == 1 ? ".kept" : ".kept-" + std::to_string(number));
     std::error_code failure;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(name, failure))) return name;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(name, failure))) return {name, false};
+    if (alike(file_, name)) return {name, true};
   }
 }
 

@@ -4,11 +4,15 @@
 // another encoding, one that is no save file at all, one far too large) it never writes into: before the
 // first save it keeps that file whole under a new name and starts a new one from what it could read.
 //
-// Every value it is given stays with it until it is on disk: a write that fails, for a full disk or a
-// folder that cannot be written, is carried by the next one, and by one more try at the end of the game.
-// Only a value that the game took for a default while the file could not be read gives way to the one
-// that the file turns out to hold.
-// One game holds a save at a time.
+// Every value it is given stays with it until the disk has said yes to every step of writing it: a write
+// that fails, for a full disk or a folder that cannot be written, is carried by the next one, and by one
+// more try at the end of the game. Only a value that the game took for a default while the file could not
+// be read gives way to the one that the file turns out to hold.
+//
+// One game holds a save at a time, for as long as it plays: it holds the save's folder and, where the
+// save is a link, the folder of the file it leads to, and it looks before each save that the folder it
+// holds is still the one at the save's path. It touches no file there but the save, its own drafts and
+// the names that it keeps an unfit file under.
 #pragma once
 
 #include <atomic>
@@ -23,6 +27,7 @@
 #include "engine/ports/storage.h"
 #include "platform/file_descriptor.h"
 #include "platform/ini_document.h"
+#include "platform/save_folder.h"
 #include "platform/whole_file.h"
 
 namespace tessaryn {
@@ -78,8 +83,19 @@ class IniStorage final : public Storage {
     double value = 0;
   };
 
-  enum class Hold { held, in_use, no_folder, unheld };
-  Hold hold_the_save();
+  // Where a save that can be carried unchanged is written: a name in a folder that the game holds.
+  struct Place {
+    int folder = -1;
+    std::string name;
+  };
+
+  enum class Hold { held, in_use, no_folder };
+  // Holds the folders of the save, unless it holds them still.
+  Hold hold_the_save(bool make_every_folder);
+  Hold hold(std::optional<SaveFolder>& slot, const std::filesystem::path& folder,
+            const std::optional<FolderIdentity>& identity, bool make, std::string_view file_name);
+  // Where the save goes now, or nothing if it cannot go anywhere, which has been said.
+  std::optional<Place> where_to_save();
   const Loaded& current(bool retry_a_failure = false) const;
   Loaded load(const FileStamp& stamp) const;
   // Takes what was read as the file's state, and tells once of what is wrong with it.
@@ -88,26 +104,37 @@ class IniStorage final : public Storage {
   // The text of the file with every pending value in it.
   std::string text_with_pending(const Loaded& before) const;
   const Pending* pending(std::string_view section, std::string_view key) const;
-  // Keeps the unfit file whole under a name of its own, and says so if it cannot.
-  Kept keep_aside();
-  std::filesystem::path free_name_beside() const;
+  // Puts a new file in the place of an unfit one, which it keeps whole under a name of its own. False if
+  // it cannot, which it says.
+  bool keep_aside(Draft& draft);
+  // The first name beside the save that holds what stands at its path whole already, else the first free
+  // one, and which it is.
+  std::pair<std::filesystem::path, bool> kept_name() const;
   void refuse(std::string_view why);
   static std::string address(std::string_view section, std::string_view key);
 
   std::filesystem::path file_;
   std::string section_;
-  // Open while the game holds the save's folder for itself.
-  std::optional<FileDescriptor> folder_;
-  // The file system cannot hold a folder for one game.
-  bool unlockable_ = false;
-  // Another game took the save while this one could not hold it.
+  // The save's folder, and that of the file that a link at the save's path leads to, where that is
+  // another.
+  std::optional<SaveFolder> folder_;
+  std::optional<SaveFolder> far_folder_;
+  // The name of the file that the save's path leads to, in the one or the other.
+  std::string name_in_folder_;
+  // The file system cannot hold a folder for one game, which has been said.
+  bool told_unlocked_ = false;
+  // Another game took the save since this one began, which has been said.
   bool second_game_ = false;
+  // The last save is in place, but the disk did not say yes to the folder that lists it.
+  bool unflushed_ = false;
   mutable std::future<Loaded> first_look_;
   mutable std::optional<Loaded> loaded_;
   mutable std::atomic<int> loads_ = 0;
   // What has been told of the file, so that it is told once: its identity and what is wrong with it.
   mutable std::string told_;
   mutable std::filesystem::path kept_as_;
+  // What stands at the save's path stands whole under that name already.
+  mutable bool already_kept_ = false;
   std::vector<Pending> pending_;
   // The keys that were read while the file could not be, and so were taken for their defaults.
   mutable std::unordered_set<std::string> read_blind_;

@@ -74,8 +74,9 @@ bool plain_text(std::string_view text) {
       ++at;
       continue;
     }
+    // No character begins with 0xc0, 0xc1 or 0xf5 and above, nor with a byte that only follows.
     const int length = lead >= 0xf0 && lead < 0xf5   ? 4
-                       : lead >= 0xe0                ? 3
+                       : lead >= 0xe0 && lead < 0xf0 ? 3
                        : lead >= 0xc2 && lead < 0xe0 ? 2
                                                      : 0;
     if (length == 0 || at + length > text.size()) return false;

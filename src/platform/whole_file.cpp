@@ -1,9 +1,14 @@
 #include "platform/whole_file.h"
 
+#include <dirent.h>
 #include <stdio.h>
+#include <sys/random.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <system_error>
 #include <utility>
 
@@ -20,77 +25,97 @@ bool same_time(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// A draft that is readable by its owner alone until it has the attributes of the file it replaces.
-FileDescriptor new_draft(const std::filesystem::path& draft, bool private_draft) {
-  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
-  const mode_t mode = private_draft ? 0600 : 0666;
-  FileDescriptor file(draft, flags, mode);
-  if (!file && errno == EEXIST) {
-    // Left by a game that was killed while saving; no other is at it, as the writer holds the folder.
-    unlink(draft.c_str());
-    return FileDescriptor(draft, flags, mode);
-  }
-  return file;
-}
-
-void write_and_flush(const std::filesystem::path& draft, std::string_view content,
-                     const std::optional<FileAttributes>& attributes) {
-  const FileDescriptor file = new_draft(draft, attributes.has_value());
-  require(static_cast<bool>(file));
-  if (attributes) {
-    // Only a privileged game may give a file away; the group may still be one of the player's own.
-    if (fchown(file.get(), attributes->owner, attributes->group) != 0)
-      fchown(file.get(), -1, attributes->group);
-    require(fchmod(file.get(), attributes->mode) == 0);
-  }
-  while (!content.empty()) {
-    const ssize_t written = write(file.get(), content.data(), content.size());
-    require(written > 0);
-    content.remove_prefix(written);
-  }
-  require(fsync(file.get()) == 0);
-}
-
-// If the player has made the file a link, it is the file behind the link that changes, even if it is
-// not there yet.
-std::filesystem::path behind_links(const std::filesystem::path& path) {
-  constexpr int most_links = 40;
-  std::filesystem::path target = weakly_canonical(absolute(path));
-  for (int link = 0; link < most_links && is_symlink(target); ++link) {
-    target = weakly_canonical(target.parent_path() / read_symlink(target));
-  }
-  if (is_symlink(target)) throw std::system_error(ELOOP, std::generic_category());
-  return target;
-}
-
+// Beyond this a file is not copied, which could take a long while.
 constexpr off_t largest_copy = 64 << 20;
 
-// A copy that never replaces anything, flushed to the disk; false, with errno, if it could not be made.
-bool copy_whole(const std::filesystem::path& from, const std::filesystem::path& to,
-                const struct stat& status) {
-  const FileDescriptor source(from, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-  if (!source) return false;
-  bool copied = false;
-  {
-    const FileDescriptor copy(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
-    if (!copy) return false;
-    char buffer[1 << 16];
-    ssize_t count = 0;
-    bool whole = true;
-    while (whole && (count = read(source.get(), buffer, sizeof buffer)) > 0) {
-      for (ssize_t at = 0; whole && at < count;) {
-        const ssize_t written = write(copy.get(), buffer + at, count - at);
-        whole = written > 0;
-        at += written;
-      }
-    }
-    copied = whole && count == 0 && fchmod(copy.get(), status.st_mode & 07777) == 0 && fsync(copy.get()) == 0;
+constexpr std::string_view draft_mark = ".draft-";
+constexpr std::size_t draft_digits = 16;
+// Names are drawn at random, so that this many taken ones in a row say that something is wrong.
+constexpr int most_draft_names = 100;
+
+std::string fresh_draft_name(std::string_view file_name) {
+  std::uint64_t number = 0;
+  if (getrandom(&number, sizeof number, GRND_NONBLOCK) != sizeof number) {
+    static std::atomic<std::uint64_t> drafts = 0;
+    number = static_cast<std::uint64_t>(getpid()) << 40 ^
+             std::chrono::steady_clock::now().time_since_epoch().count() ^ ++drafts * 0x9e3779b97f4a7c15;
   }
-  if (copied) return true;
-  const int failure = errno;
-  unlink(to.c_str());
-  errno = failure;
-  return false;
+  char digits[draft_digits] = {};
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), number, 16).ptr;
+  std::rotate(std::begin(digits), end, std::end(digits));
+  std::fill(std::begin(digits), std::begin(digits) + (std::end(digits) - end), '0');
+  return std::string(file_name).append(draft_mark).append(digits, draft_digits);
+}
+
+// A new file under a name that nothing in the folder has, which it tells.
+FileDescriptor new_draft(int folder, std::string_view file_name, mode_t mode, std::string& name) {
+  for (int attempt = 1;; ++attempt) {
+    name = fresh_draft_name(file_name);
+    FileDescriptor file(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
+    if (file || errno != EEXIST || attempt == most_draft_names) return file;
+  }
+}
+
+// As many bytes as there are, up to the count.
+std::size_t read_up_to(int file, char* bytes, std::size_t count) {
+  std::size_t filled = 0;
+  while (filled < count) {
+    const ssize_t got = read(file, bytes + filled, count - filled);
+    if (got == 0) break;
+    require(got > 0);
+    filled += got;
+  }
+  return filled;
+}
+
+void write_whole(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    require(written > 0);
+    bytes.remove_prefix(written);
+  }
+}
+
+// A name that a file system without second names or swaps still lets the game keep what stands there
+// under: a link or a file that is not too large, but never a folder.
+bool no_second_names(int failure) {
+  return failure == EPERM || failure == EXDEV || failure == EMLINK || failure == EOPNOTSUPP ||
+         failure == ENOSYS;
+}
+bool no_swapping(int failure) { return failure == EINVAL || failure == ENOSYS || failure == EOPNOTSUPP; }
+
+// A copy, flushed to the disk, that never replaces anything; false, with errno, where it cannot be made.
+bool copy_whole(int folder, const std::string& from, const std::string& to) {
+  struct stat status {};
+  if (fstatat(folder, from.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (S_ISLNK(status.st_mode)) {
+    std::string target(status.st_size + 1, '\0');
+    const ssize_t length = readlinkat(folder, from.c_str(), target.data(), target.size());
+    if (length < 0) return false;
+    target.resize(length);
+    return symlinkat(target.c_str(), folder, to.c_str()) == 0;
+  }
+  if (!S_ISREG(status.st_mode) || status.st_size > largest_copy) {
+    errno = S_ISREG(status.st_mode) ? EFBIG : EOPNOTSUPP;
+    return false;
+  }
+  const FileDescriptor source(folder, from, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  if (!source) return false;
+  FileDescriptor copy(folder, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+  if (!copy) return false;
+  try {
+    char buffer[1 << 16];
+    while (const std::size_t count = read_up_to(source.get(), buffer, sizeof buffer))
+      write_whole(copy.get(), {buffer, count});
+    require(fchmod(copy.get(), status.st_mode & 07777) == 0);
+    require(fsync(copy.get()) == 0);
+    require(copy.close());
+    return true;
+  } catch (const std::system_error& failure) {
+    unlinkat(folder, to.c_str(), 0);
+    errno = failure.code().value();
+    return false;
+  }
 }
 
 }  // namespace
@@ -110,9 +135,9 @@ bool FileStamp::operator==(const FileStamp& other) const {
          same_time(modified, other.modified) && same_time(changed, other.changed);
 }
 
-std::optional<FileAttributes> FileAttributes::of(const std::filesystem::path& path) {
+std::optional<FileAttributes> FileAttributes::of(int folder, const std::filesystem::path& name) {
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (fstatat(folder, name.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   return FileAttributes{status.st_mode & 07777, status.st_uid, status.st_gid};
 }
 
@@ -144,55 +169,135 @@ WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_by
   return whole;
 }
 
-Draft::Draft(std::filesystem::path path, std::string_view content, std::optional<FileAttributes> attributes)
-    : path_(std::move(path)), draft_(path_.string() + ".tmp") {
+std::filesystem::path behind_links(const std::filesystem::path& path) {
+  constexpr int most_links = 40;
+  std::filesystem::path target = weakly_canonical(absolute(path));
+  for (int link = 0; link < most_links && is_symlink(target); ++link) {
+    target = weakly_canonical(target.parent_path() / read_symlink(target));
+  }
+  if (is_symlink(target)) throw std::system_error(ELOOP, std::generic_category());
+  return target;
+}
+
+bool alike(const std::filesystem::path& one, const std::filesystem::path& other) {
+  struct stat a {
+  }, b{};
+  if (lstat(one.c_str(), &a) != 0 || lstat(other.c_str(), &b) != 0) return false;
+  if (a.st_dev == b.st_dev && a.st_ino == b.st_ino) return true;
+  if ((a.st_mode & S_IFMT) != (b.st_mode & S_IFMT) || a.st_size != b.st_size) return false;
+  std::error_code failure;
+  if (S_ISLNK(a.st_mode)) return read_symlink(one, failure) == read_symlink(other, failure) && !failure;
+  if (!S_ISREG(a.st_mode)) return false;
+  const FileDescriptor first(one, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  const FileDescriptor second(other, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  if (!first || !second) return false;
   try {
-    write_and_flush(draft_, content, attributes);
+    char bytes[2][1 << 15];
+    for (;;) {
+      const std::size_t count = read_up_to(first.get(), bytes[0], sizeof bytes[0]);
+      if (read_up_to(second.get(), bytes[1], sizeof bytes[1]) != count ||
+          !std::equal(bytes[0], bytes[0] + count, bytes[1]))
+        return false;
+      if (count == 0) return true;
+    }
   } catch (const std::system_error&) {
-    unlink(draft_.c_str());
+    return false;
+  }
+}
+
+bool is_draft_name(std::string_view name, std::string_view file_name) {
+  if (!name.starts_with(file_name)) return false;
+  name.remove_prefix(file_name.size());
+  if (!name.starts_with(draft_mark)) return false;
+  name.remove_prefix(draft_mark.size());
+  return name.size() == draft_digits &&
+         std::ranges::all_of(name, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+void remove_leftover_drafts(int folder, std::string_view file_name) {
+  const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  DIR* entries = fdopendir(listing);
+  if (!entries) return void(close(listing));
+  while (const dirent* entry = readdir(entries)) {
+    struct stat status {};
+    if (is_draft_name(entry->d_name, file_name) &&
+        fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+      unlinkat(folder, entry->d_name, 0);
+  }
+  closedir(entries);
+}
+
+void flush_folder(int folder) { require(fsync(folder) == 0); }
+
+Draft::Draft(int folder, std::string name, std::string_view content, std::optional<FileAttributes> attributes)
+    : folder_(folder), name_(std::move(name)) {
+  // Readable by its owner alone until it has the attributes of the file it replaces.
+  FileDescriptor file = new_draft(folder_, name_, attributes ? 0600 : 0666, own_name_);
+  require(static_cast<bool>(file));
+  try {
+    if (attributes) {
+      // Only a privileged game may give a file away; the group may still be one of the player's own.
+      if (fchown(file.get(), attributes->owner, attributes->group) != 0)
+        fchown(file.get(), -1, attributes->group);
+      require(fchmod(file.get(), attributes->mode) == 0);
+    }
+    write_whole(file.get(), content);
+    require(fsync(file.get()) == 0);
+    require(file.close());
+  } catch (const std::system_error&) {
+    unlinkat(folder_, own_name_.c_str(), 0);
     throw;
   }
 }
 
 Draft::~Draft() {
-  if (!placed_) unlink(draft_.c_str());
+  if (!placed_) unlinkat(folder_, own_name_.c_str(), 0);
 }
 
 void Draft::put_in_place() {
-  rename(draft_, path_);
+  require(renameat(folder_, own_name_.c_str(), folder_, name_.c_str()) == 0);
   placed_ = true;
-  const FileDescriptor folder(path_.parent_path(), O_RDONLY | O_DIRECTORY);
-  fsync(folder.get());
+  flush_folder(folder_);
 }
 
-void replace_whole_file(const std::filesystem::path& path, std::string_view content,
-                        std::optional<FileAttributes> attributes) {
-  const auto target = behind_links(path);
-  create_directories(target.parent_path());
-  if (!attributes) attributes = FileAttributes::of(target);
-  Draft(target, content, attributes).put_in_place();
-}
-
-Kept keep_whole(const std::filesystem::path& from, const std::filesystem::path& to) {
+Kept Draft::put_in_place_keeping(const std::string& kept) {
+  const auto in_place_beside = [&](Kept how) {
+    try {
+      put_in_place();
+    } catch (const std::system_error&) {
+      // The old file still stands where it stood, so the other name is the game's own to take back.
+      if (!placed_) unlinkat(folder_, kept.c_str(), 0);
+      throw;
+    }
+    return how;
+  };
   // A second name never replaces anything, and a link gets one of its own, not its target's.
-  if (link(from.c_str(), to.c_str()) == 0) return Kept::as_second_name;
+  if (linkat(folder_, name_.c_str(), folder_, kept.c_str(), 0) == 0)
+    return in_place_beside(Kept::as_second_name);
   // A folder has no second names, nor has every file system, nor is every file the game's to link.
-  if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != EOPNOTSUPP && errno != ENOSYS)
-    return Kept::not_at_all;
-  struct stat status {};
-  if (lstat(from.c_str(), &status) != 0) return Kept::not_at_all;
-  if (S_ISLNK(status.st_mode)) {
-    std::error_code failure;
-    const auto target = read_symlink(from, failure);
-    return !failure && symlink(target.c_str(), to.c_str()) == 0 ? Kept::as_copy : Kept::not_at_all;
+  if (!no_second_names(errno)) return Kept::not_at_all;
+
+  // Else the two change places in one step, the draft having first taken the other name.
+  if (renameat2(folder_, own_name_.c_str(), folder_, kept.c_str(), RENAME_NOREPLACE) == 0) {
+    if (renameat2(folder_, kept.c_str(), folder_, name_.c_str(), RENAME_EXCHANGE) == 0) {
+      placed_ = true;
+      flush_folder(folder_);
+      return Kept::swapped;
+    }
+    const int failure = errno;
+    if (renameat2(folder_, kept.c_str(), folder_, own_name_.c_str(), RENAME_NOREPLACE) != 0) {
+      // It stays a draft under the other name, and is removed as a draft is.
+      own_name_ = kept;
+      require(false);
+    }
+    errno = failure;
   }
-  // A file far larger than any save is moved rather than copied, which could take a long while.
-  if (S_ISREG(status.st_mode) && status.st_size <= largest_copy) {
-    if (copy_whole(from, to, status)) return Kept::as_copy;
-    if (errno == EEXIST) return Kept::not_at_all;
-  }
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Kept::moved;
-  return Kept::not_at_all;
+  if (errno == EEXIST || !no_swapping(errno)) return Kept::not_at_all;
+
+  // Else beside a copy.
+  if (!copy_whole(folder_, name_, kept)) return Kept::not_at_all;
+  return in_place_beside(Kept::as_copy);
 }
 
 }  // namespace tessaryn

@@ -1,6 +1,7 @@
-// Reads and writes a small file in one piece. Both throw std::system_error when they cannot.
+// Reads and writes a small file in one piece. What writes throws std::system_error when it cannot.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -29,8 +30,9 @@ struct FileAttributes {
   uid_t owner = 0;
   gid_t group = 0;
 
-  // Of the ordinary file that a path leads to; nothing for anything else.
-  static std::optional<FileAttributes> of(const std::filesystem::path& path);
+  // Of the ordinary file that a name in an open folder (or a path) leads to; nothing for anything else.
+  static std::optional<FileAttributes> of(int folder, const std::filesystem::path& name);
+  static std::optional<FileAttributes> of(const std::filesystem::path& path) { return of(AT_FDCWD, path); }
 };
 
 struct WholeFile {
@@ -45,36 +47,55 @@ struct WholeFile {
 // something that is not a folder leads to nothing, as one through a missing folder does.
 WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_bytes);
 
-// A new file, written whole and flushed to the disk under a name of its own beside a path, until it takes
-// that path's place. One that never does is removed. It has the attributes given, else those of any new
-// file. Whoever writes one must hold the folder for itself, or the drafts of two
-// writers could meet.
+// If the path is a link, the file that it leads to through every further link, even if that is not
+// there yet; else the path itself.
+std::filesystem::path behind_links(const std::filesystem::path& path);
+
+// Whether two paths hold one thing whole: the same file, or files or links alike in every byte.
+bool alike(const std::filesystem::path& one, const std::filesystem::path& other);
+
+// Whether a name in a folder is one that a draft for the file of that name can have: the file's name,
+// ".draft-" and sixteen hexadecimal digits.
+bool is_draft_name(std::string_view name, std::string_view file_name);
+
+// Removes the drafts for a file that a writer killed while saving left in a folder. Only whoever holds
+// the folder for itself may, as no other writer can be at a draft there.
+void remove_leftover_drafts(int folder, std::string_view file_name);
+
+// How what stood at a path was kept, when a new file took its place.
+enum class Kept { not_at_all, as_second_name, swapped, as_copy };
+
+// A new file, written whole and flushed to the disk in an open folder under a name that no other file
+// there has, until it takes the place of the file of the name it was written for. One that never does is
+// removed. It has the attributes given, else those of any new file.
 class Draft {
  public:
-  Draft(std::filesystem::path path, std::string_view content, std::optional<FileAttributes> attributes);
+  Draft(int folder, std::string name, std::string_view content, std::optional<FileAttributes> attributes);
   Draft(const Draft&) = delete;
   Draft& operator=(const Draft&) = delete;
   ~Draft();
 
-  // Replaces whatever stands at the path, in one step.
+  // Replaces whatever stands at the name in one step, then flushes the folder. If that last flush fails,
+  // the draft is in place all the same.
   void put_in_place();
+  // The same, keeping what stands at the name whole under another name in the folder: a second name of
+  // it where the file system has them, else it is swapped out in the same step as the draft comes in,
+  // else the draft comes in beside a copy of it. At every moment the name holds the old or the new file.
+  // Where none of those can be done, nothing changes: it returns not_at_all, and errno says why (EEXIST:
+  // the other name is taken).
+  Kept put_in_place_keeping(const std::string& kept);
+  bool placed() const { return placed_; }
 
  private:
-  std::filesystem::path path_;
-  std::filesystem::path draft_;
+  void flush_the_folder() const;
+
+  int folder_;
+  std::string name_;
+  std::string own_name_;
   bool placed_ = false;
 };
 
-// Writes a draft beside the file that the path leads to and puts it in place. The new file takes the
-// attributes given, else those of the one it replaces.
-void replace_whole_file(const std::filesystem::path& path, std::string_view content,
-                        std::optional<FileAttributes> attributes = {});
-
-// Keeps what stands at a path (a file, a link or anything else) whole under another name in the same
-// folder, and never replaces what stands there already. A file or a link stays where it stands too, so
-// that something is there until a new file takes its place: under a second name where it can, else as a
-// copy. Anything else, such as a folder, holds no save and is moved.
-enum class Kept { not_at_all, as_second_name, as_copy, moved };
-Kept keep_whole(const std::filesystem::path& from, const std::filesystem::path& to);
+// Flushes what a folder lists to the disk.
+void flush_folder(int folder);
 
 }  // namespace tessaryn

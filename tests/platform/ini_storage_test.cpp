@@ -8,8 +8,10 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <thread>
 
+#include "platform/failing_disk.h"
 #include "platform/whole_file.h"
 
 namespace tessaryn {
@@ -17,6 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
+
+std::string utf16(std::string_view text) {
+  std::string bytes = "\xff\xfe";
+  for (char c : text) bytes += {c, '\0'};
+  return bytes;
+}
 
 class IniStorageTest : public testing::Test {
  protected:
@@ -97,11 +106,6 @@ TEST_F(IniStorageTest, ChangesOnlyTheValuesOfItsOwnKeys) {
 
 // What a save cannot carry unchanged is kept whole beside a new file, which starts from what was read.
 TEST_F(IniStorageTest, KeepsWhatItCannotCarryWholeAndStartsANewFileFromWhatItRead) {
-  const auto utf16 = [](std::string_view text) {
-    std::string bytes = "\xff\xfe";
-    for (char c : text) bytes += {c, '\0'};
-    return bytes;
-  };
   const fs::path notes = folder.string() + "-notes.txt";
   struct Case {
     std::string what;
@@ -122,6 +126,8 @@ TEST_F(IniStorageTest, KeepsWhatItCannotCarryWholeAndStartsANewFileFromWhatItRea
       {"zero bytes", [&] { put("[Progress]\nCoins=7\n" + std::string(40, '\0') + "\nx=1\n"); }, 7,
        "[Progress]\nCoins=7\nx=1\nPlasma=1\n"},
       {"another encoding", [&] { put("[Progress]\nPilot=J\xf6rg\nCoins=4\n"); }, 4,
+       "[Progress]\nCoins=4\nPlasma=1\n"},
+      {"a byte that UTF-8 never uses", [&] { put("[Progress]\nPilot=\xf5\x80\x80\nCoins=4\n"); }, 4,
        "[Progress]\nCoins=4\nPlasma=1\n"},
       {"far too large",
        [&] {
@@ -224,9 +230,10 @@ TEST_F(IniStorageTest, NeverOverwritesAFileThatItCouldNotRead) {
   EXPECT_THAT(save({{"Coins", 15}, {"Plasma", 1}}), HasSubstr("keeping the values"));
   EXPECT_EQ(save({{"Plasma", 2}}), "");
   // A refusal for another cause is said again.
-  fs::create_directory(file.string() + ".tmp");
-  EXPECT_THAT(save({{"Plasma", 3}}), HasSubstr("cannot save to " + file.string()));
-  fs::remove(file.string() + ".tmp");
+  {
+    const FailingDisk full({.file_flushes = true});
+    EXPECT_THAT(save({{"Plasma", 3}}), HasSubstr("cannot save to " + file.string()));
+  }
   storage().flush();
   EXPECT_EQ(relaunched().read("Progress", "Coins"), 900);
   EXPECT_EQ(storage().read("Progress", "Plasma"), 3);
@@ -266,11 +273,10 @@ TEST_F(IniStorageTest, AKillWhileWritingLeavesAWholeFile) {
   }
 
   // Also while a file that a save cannot carry is kept aside for a new one.
-  std::string utf16 = "\xff\xfe";
-  for (char c : "[Progress]\r\nCoins=7\r\nPadding=" + std::string(100000, 'x') + "\r\n") utf16 += {c, '\0'};
+  const std::string unfit = utf16("[Progress]\r\nCoins=7\r\nPadding=" + std::string(100000, 'x') + "\r\n");
   for (int round = 1; round <= 300; ++round) {
     fs::remove_all(folder);
-    put(utf16);
+    put(unfit);
     testing::internal::CaptureStderr();
     ASSERT_EQ(relaunched().read("Progress", "Coins"), 7);
     testing::internal::GetCapturedStderr();
@@ -290,13 +296,8 @@ TEST_F(IniStorageTest, AKillWhileWritingLeavesAWholeFile) {
   }
 }
 
-// A folder where the draft goes fails a write even for root, as a full disk would.
+// A disk that cannot flush fails a write, as a full one does.
 TEST_F(IniStorageTest, KeepsEveryValueThatAWriteWasRefusedUntilOneGoesThrough) {
-  const auto utf16 = [](std::string_view text) {
-    std::string bytes = "\xff\xfe";
-    for (char c : text) bytes += {c, '\0'};
-    return bytes;
-  };
   for (const std::string& before :
        {std::string("[Progress]\nCoins=1\n"), utf16("[Progress]\r\nCoins=1\r\n")}) {
     const bool unfit = before.starts_with('\xff');
@@ -305,7 +306,7 @@ TEST_F(IniStorageTest, KeepsEveryValueThatAWriteWasRefusedUntilOneGoesThrough) {
     testing::internal::CaptureStderr();
     relaunched().read("Progress", "Coins");
     const std::string at_launch = testing::internal::GetCapturedStderr();
-    fs::create_directory(file.string() + ".tmp");
+    std::optional<FailingDisk> full(std::in_place, FailingDisk::Faults{.file_flushes = true});
 
     const std::string refused = save({{"Coins", 500}});
     EXPECT_THAT(refused, HasSubstr("cannot save to " + file.string()));
@@ -315,7 +316,7 @@ TEST_F(IniStorageTest, KeepsEveryValueThatAWriteWasRefusedUntilOneGoesThrough) {
     EXPECT_EQ(on_disk(), before);
     EXPECT_EQ(storage().read("Progress", "Coins"), 500);
 
-    fs::remove(file.string() + ".tmp");
+    full.reset();
     testing::internal::CaptureStderr();
     if (unfit) storage().flush();
     else storage().write("Progress", std::vector<SavedValue>{{"TutorialA0", 1}});
@@ -389,6 +390,201 @@ TEST_F(IniStorageTest, NeverWritesASaveThatItsOwnerMayNotWrite) {
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(save({{"Plasma", 1}}), "");
   EXPECT_EQ(on_disk(), "[Progress]\nCoins=6\nPlasma=1\n");
+}
+
+// The disk's yes to the folder that lists a new save counts as much as its yes to the file: until the
+// folder is flushed, the save is refused, and the values wait for the next try.
+TEST_F(IniStorageTest, AFolderThatCannotBeFlushedRefusesTheSave) {
+  for (const std::string& before :
+       {std::string("[Progress]\nCoins=1\n"), utf16("[Progress]\r\nCoins=1\r\n")}) {
+    fs::remove_all(folder);
+    put(before);
+    testing::internal::CaptureStderr();
+    relaunched().read("Progress", "Coins");
+    testing::internal::GetCapturedStderr();
+    {
+      const FailingDisk failing({.folder_flushes = true});
+      const std::string refused = save({{"Coins", 500}});
+      EXPECT_THAT(refused, HasSubstr("cannot save to " + file.string() + " (Input/output error)"));
+      EXPECT_EQ(std::ranges::count(refused, '\n'), 1) << refused;
+      EXPECT_EQ(save({{"Plasma", 3}}), "");
+      storage().flush();
+    }
+    const FailingDisk working({});
+    testing::internal::CaptureStderr();
+    storage().flush();
+    EXPECT_EQ(working.folder_flushes(), 1);
+    storage().flush();
+    EXPECT_EQ(working.folder_flushes(), 1) << "nothing waits any more";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(on_disk(), "[Progress]\nCoins=500\nPlasma=3\n");
+    EXPECT_EQ(relaunched().read("Progress", "Plasma"), 3);
+  }
+}
+
+// However the disk can keep what stood at the path (under a second name, swapped out in the same step as
+// the new file comes in, or copied) and wherever the game is killed meanwhile, the path holds a whole
+// save, and what stood there is kept once. Where none can be done, it stays as it is.
+TEST_F(IniStorageTest, AKillAtAnyStepOfKeepingAnUnfitFileLeavesAWholeSaveAndKeepsItOnce) {
+  struct Disk {
+    std::string what;
+    FailingDisk::Faults faults;
+    off_t size = 0;
+    bool kept = true;
+  };
+  const Disk disks[] = {
+      {"with second names", {}},
+      {"without second names", {.second_names = true}},
+      {"without second names, a file too large to copy", {.second_names = true}, 80 << 20},
+      {"without second names or swaps", {.second_names = true, .swaps = true}},
+      {"without second names or swaps, a file too large to copy",
+       {.second_names = true, .swaps = true},
+       80 << 20,
+       false},
+  };
+  const fs::path pristine = folder.string() + "-pristine";
+  const auto names_holding_the_old_file = [&] {
+    int names = alike(file, pristine);
+    for (const auto& entry : fs::directory_iterator(folder))
+      names += entry.path().filename().string().starts_with("save.ini.kept") && alike(entry.path(), pristine);
+    return names;
+  };
+  for (const Disk& disk : disks) {
+    bool finished = false;
+    for (int kill_after = 1; !finished; ++kill_after) {
+      const std::string what = disk.what + ", killed after step " + std::to_string(kill_after);
+      fs::remove_all(folder);
+      put(utf16("[Progress]\r\nCoins=7\r\n"));
+      if (disk.size) fs::resize_file(file, disk.size);
+      fs::copy_file(file, pristine, fs::copy_options::overwrite_existing);
+      testing::internal::CaptureStderr();
+      ASSERT_EQ(relaunched().read("Progress", "Coins"), 7);
+      const pid_t writer = fork();
+      ASSERT_GE(writer, 0);
+      if (writer == 0) {
+        FailingDisk::Faults faults = disk.faults;
+        faults.kill_after = kill_after;
+        const FailingDisk failing(faults);
+        storage().write("Progress", std::vector<SavedValue>{{"Coins", 8}});
+        std::_Exit(0);
+      }
+      int status = 0;
+      waitpid(writer, &status, 0);
+      finished = WIFEXITED(status);
+
+      const auto coins = relaunched().read("Progress", "Coins");
+      EXPECT_TRUE(coins == 7 || coins == 8) << what;
+      {
+        const FailingDisk failing(disk.faults);
+        storage().write("Progress", std::vector<SavedValue>{{"Plasma", 1}});
+      }
+      EXPECT_EQ(names_holding_the_old_file(), 1) << what;
+      EXPECT_EQ(relaunched().read("Progress", "Plasma"), disk.kept ? std::optional(1.0) : std::nullopt)
+          << what;
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(said.find("not saving, as") == std::string::npos, disk.kept) << what << said;
+      EXPECT_THAT(said, Not(HasSubstr("cannot save to"))) << what << said;
+      ASSERT_LT(kill_after, 20) << what;
+    }
+  }
+  fs::remove(pristine);
+}
+
+// No file but its own: where the save is a link, the draft is made beside the file that it leads to, in a
+// folder that is not the game's, under a name that nothing there has. What a player keeps there, under
+// any name, stays as it is and stands in the way of no save. Only in a folder that the game holds are the
+// drafts that a game killed while saving left behind taken away, and only what its own naming can have
+// made.
+TEST_F(IniStorageTest, TouchesNoFileButItsOwnInAnyFolder) {
+  const fs::path elsewhere = folder / "elsewhere";
+  const fs::path leftover = "save.ini.draft-0123456789abcdef";
+  struct Standing {
+    fs::path path;
+    bool folder = false;
+    bool left_by_a_killed_game = false;
+  };
+  const Standing standing[] = {
+      {folder / "save.ini.tmp", true},
+      {folder / "save.ini.draft-fedcba9876543210", true},
+      {folder / "save.ini.draft-0123456789ABCDEF"},
+      {folder / "save.ini.draft-01234567"},
+      {folder / "notes.txt.draft-0123456789abcdef"},
+      {folder / leftover, false, true},
+      {elsewhere / "save.ini.tmp"},
+      {elsewhere / leftover, false, true},
+  };
+  for (const bool linked : {false, true}) {
+    fs::remove_all(folder);
+    fs::create_directories(elsewhere);
+    if (linked) {
+      std::ofstream(elsewhere / "save.ini") << "[Progress]\nCoins=1\n";
+      fs::create_symlink("elsewhere/save.ini", file);
+    } else {
+      put("[Progress]\nCoins=1\n");
+    }
+    for (const Standing& thing : standing) {
+      if (thing.folder) fs::create_directory(thing.path);
+      else std::ofstream(thing.path) << "mine\n";
+    }
+    relaunched();
+    EXPECT_EQ(save({{"Coins", 2}}), "") << linked;
+    EXPECT_EQ(relaunched().read("Progress", "Coins"), 2) << linked;
+    std::set<fs::path> expected = {file, elsewhere};
+    if (linked) expected.insert(elsewhere / "save.ini");
+    for (const Standing& thing : standing) {
+      // The folder that a link leads into is held too, so its leftovers go as well.
+      const bool gone = thing.left_by_a_killed_game && (linked || thing.path.parent_path() == folder);
+      if (!gone) expected.insert(thing.path);
+      if (!gone && !thing.folder) {
+        EXPECT_EQ(read_whole_file(thing.path, 100).bytes, "mine\n") << thing.path;
+      }
+    }
+    std::set<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) found.insert(entry.path());
+    EXPECT_EQ(found, expected) << linked;
+  }
+}
+
+// A save is one game's for as long as it plays: a folder that the player deletes under it and that a
+// second game makes anew is the second's, and a file that links in two data folders lead to is the first
+// game's, through any links.
+TEST_F(IniStorageTest, OneGameASaveForAsLongAsItPlaysThroughAnyLinks) {
+  put("[Progress]\nCoins=1\n");
+  ASSERT_EQ(relaunched().read("Progress", "Coins"), 1);
+  fs::remove_all(folder);
+  {
+    IniStorage second(file, "Progress");
+    second.write("Progress", std::vector<SavedValue>{{"Coins", 100}});
+    const std::string said = save({{"Coins", 5}});
+    EXPECT_THAT(said, HasSubstr(": not saving into " + file.string() +
+                                ", which another game has taken since; what this one does from now on is not "
+                                "kept\n"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_EQ(save({{"Coins", 6}}), "");
+    storage().flush();
+    EXPECT_EQ(on_disk(), "[Progress]\nCoins=100\n");
+  }
+
+  // Where no other game made it anew, the game makes it again and holds it.
+  relaunched();
+  fs::remove_all(folder);
+  EXPECT_EQ(save({{"Coins", 7}}), "");
+  EXPECT_EQ(on_disk(), "[Progress]\nCoins=7\n");
+  EXPECT_THROW(IniStorage(file, "Progress"), SaveInUse);
+
+  const fs::path shared = folder / "shared/save.ini";
+  const fs::path one = folder / "one/save.ini";
+  const fs::path two = folder / "two/save.ini";
+  for (const fs::path& save : {shared, one, two}) fs::create_directories(save.parent_path());
+  std::ofstream(shared) << "[Progress]\nCoins=3\n";
+  fs::create_symlink(shared, one);
+  fs::create_symlink("../one/save.ini", two);
+  {
+    IniStorage first(one, "Progress");
+    EXPECT_THROW(IniStorage(two, "Progress"), SaveInUse);
+    EXPECT_THROW(IniStorage(shared, "Progress"), SaveInUse);
+  }
+  EXPECT_NO_THROW(IniStorage(two, "Progress"));
 }
 
 // One save, one game: the kernel lets go of it however the game ends.

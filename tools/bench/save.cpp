@@ -1,8 +1,10 @@
-// The most memory that a save of any shape costs, from the game's first look at it to its first save.
+// What a save costs: the most memory that a save of any shape takes, from the game's first look at it to
+// its first save, and the time that the game's own save takes, which the game waits for.
 
 #include <fstream>
 
 #include "bench/figure.h"
+#include "bench/timings.h"
 #include "platform/ini_storage.h"
 #include "shell/progress.h"
 
@@ -39,6 +41,43 @@ void save_memory(benchmark::State& state, std::string_view heading, std::string_
   remove_all(folder);
 }
 
+// A save is made in the step that changed a value, so it should not cost a frame.
+constexpr double most_milliseconds = 16.7;
+constexpr int saves = 200;
+
+// A save as the shop makes it, of the cogs and one booster's stock, into a file that holds every key.
+void save_time(benchmark::State& state) {
+  const fs::path folder = fs::temp_directory_path() / ("tessaryn-bench-save-" + std::to_string(getpid()));
+  const fs::path file = folder / "Tessaryn/VLX.ini";
+  create_directories(file.parent_path());
+  std::ofstream(file) << "[Progress]\n";
+  for (auto _ : state) {
+    IniStorage storage(file, std::string(save_section));
+    Progress progress(storage);
+    std::vector<SavedValue> every_key;
+    for (const AlienKind kind : alien_kinds)
+      every_key.push_back(progress.tutorial.aliens[kind].written_as(1));
+    for (const BoosterType type : booster_types) {
+      every_key.insert(every_key.end(), {progress.stack[type].written_as(3), progress.upgrades[type].level,
+                                         progress.upgrades[type].bonus, progress.ac_boosters_used[type]});
+    }
+    storage.write(save_section, every_key);
+    Timings timings;
+    for (int save = 1; save <= saves; ++save) {
+      timings.time([&] {
+        storage.write(save_section,
+                      std::vector<SavedValue>{progress.coins.written_as(save),
+                                              progress.stack[BoosterType::booster_repair].written_as(save)});
+      });
+    }
+    report(
+        state, timings.percentile(50), {Bound::under, most_milliseconds, "ms, the median"},
+        timings.summary() + ", " + std::to_string(timings.percentile(99)).substr(0, 4) + " ms at the 99th");
+  }
+  remove_all(folder);
+}
+
+BENCHMARK(save_time)->Apply(once);
 BENCHMARK_CAPTURE(save_memory, a save of 8 MB of blank lines, "", "\n", 8 << 20)->Apply(once);
 BENCHMARK_CAPTURE(save_memory, a save of 8 MB of a = 1 lines, "[Progress]\n", "a=1\n", 8 << 20)->Apply(once);
 BENCHMARK_CAPTURE(save_memory, a save of keys at the largest size read, "[Progress]\n", "a=1\n",
