@@ -54,7 +54,7 @@ std::filesystem::path save_file_path(std::string_view app_folder, std::string_vi
 
 IniStorage::IniStorage(std::filesystem::path file, std::string section)
     : file_(std::move(file)), section_(std::move(section)) {
-  if (hold_the_save(false) == Hold::in_use)
+  if (hold_the_folders(false) == Hold::in_use || hold_the_file(FileStamp::of(file_)) == Hold::in_use)
     throw SaveInUse("the save " + location() + " is in use by another game");
   // A large save is read while the window opens, so that the first picture comes no later for it; on a
   // machine that cannot start a thread, when it is first needed.
@@ -70,63 +70,92 @@ IniStorage::~IniStorage() {
   if (first_look_.valid()) first_look_.wait();
 }
 
-IniStorage::Hold IniStorage::hold_the_save(bool make_every_folder) {
+// The kernel lets go of a folder or file when the game ends in any way, so a game that was killed leaves
+// nothing standing in the way of the next; the drafts that it left behind go once the next holds the
+// folder.
+IniStorage::Hold IniStorage::hold_the_folders(bool make_every_folder) {
   const std::filesystem::path folder = file_.parent_path();
-  const Hold own = hold(folder_, folder, FolderIdentity::of(folder), true, file_.filename().native());
-  if (own != Hold::held) return own;
-  name_in_folder_ = file_.filename();
-  struct stat status {};
-  if (lstat(file_.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-    far_folder_.reset();
-    return own;
+  const auto identity = FolderIdentity::of(folder);
+  const bool held_still = folder_ && folder_->is(identity);
+  if (!held_still) {
+    folder_.reset();
+    folder_.emplace(folder, true, true);
+    switch (folder_->state()) {
+      case SaveFolder::State::held: break;
+      case SaveFolder::State::open:
+        if (!std::exchange(told_unlocked_, true)) {
+          complain("cannot hold the folder " + folder.string() + " for this game alone, as it " +
+                   folder_->failure() +
+                   "; playing on, but a second game on the same save would undo what "
+                   "this one saves");
+        }
+        break;
+      case SaveFolder::State::in_use: folder_.reset(); return Hold::in_use;
+      case SaveFolder::State::missing:
+        refuse("cannot save to " + location() + ", as its folder " + folder_->failure() +
+               "; saving nothing until it can be made");
+        folder_.reset();
+        return Hold::no_folder;
+    }
   }
-  // Where the save is a link, the file that it leads to is this game's alone too, through any links.
-  std::filesystem::path target;
+
+  // Where the save is a link, it is written beside the file that the link leads to, through any links.
+  std::filesystem::path target = file_;
   try {
     target = behind_links(file_);
   } catch (const std::system_error&) {
     // Said when the file is read.
-    return own;
   }
   name_in_folder_ = target.filename();
-  const auto identity = FolderIdentity::of(target.parent_path());
-  if (folder_->is(identity)) {
-    far_folder_.reset();
-    return own;
+  const auto far_identity = target == file_ ? identity : FolderIdentity::of(target.parent_path());
+  if (!held_still && folder_->state() == SaveFolder::State::held) {
+    remove_leftover_drafts(folder_->descriptor(), file_.filename().native());
+    if (name_in_folder_ != file_.filename() && folder_->is(far_identity))
+      remove_leftover_drafts(folder_->descriptor(), name_in_folder_);
   }
+  if (folder_->is(far_identity)) {
+    far_folder_.reset();
+    return Hold::held;
+  }
+  if (far_folder_ && far_folder_->is(far_identity)) return Hold::held;
   // A folder that the link leads into is made no sooner than a save needs it.
-  const Hold far =
-      hold(far_folder_, target.parent_path(), identity, make_every_folder, target.filename().native());
-  return far == Hold::no_folder && !make_every_folder ? own : far;
+  far_folder_.reset();
+  far_folder_.emplace(target.parent_path(), make_every_folder, false);
+  if (far_folder_->state() == SaveFolder::State::open) return Hold::held;
+  if (make_every_folder) {
+    refuse("cannot save to " + location() + ", as the folder " + target.parent_path().string() +
+           " that it leads into " + far_folder_->failure() + "; saving nothing until it can be made");
+  }
+  far_folder_.reset();
+  return make_every_folder ? Hold::no_folder : Hold::held;
 }
 
-// The kernel lets go of a folder when the game ends in any way, so a game that was killed leaves nothing
-// standing in the way of the next; the drafts that it left behind go once the next holds the folder.
-IniStorage::Hold IniStorage::hold(std::optional<SaveFolder>& slot, const std::filesystem::path& folder,
-                                  const std::optional<FolderIdentity>& identity, bool make,
-                                  std::string_view file_name) {
-  if (slot && slot->is(identity)) return Hold::held;
-  slot.reset();
-  slot.emplace(folder, make);
-  switch (slot->state()) {
-    case SaveFolder::State::held: remove_leftover_drafts(slot->descriptor(), file_name); return Hold::held;
-    case SaveFolder::State::unlocked:
-      if (!std::exchange(told_unlocked_, true)) {
-        complain("cannot hold the folder " + folder.string() + " for this game alone, as it " +
-                 slot->failure() +
-                 "; playing on, but a second game on the same save would undo what this "
-                 "one saves");
-      }
+IniStorage::Hold IniStorage::hold_the_file(const FileStamp& stamp) {
+  // Nothing stands there yet for another game to take: its first save is held before it is in place.
+  if (stamp.failure != 0) return Hold::held;
+  if (held_file_ && held_file_->device == stamp.device && held_file_->inode == stamp.inode) return Hold::held;
+  // A file that another game replaces between the look and the lock is looked at again.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    FileDescriptor file(file_, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file || fstat(file.get(), &status) != 0) return Hold::held;
+    const Lock lock = lock_for_this_game(file.get());
+    if (lock == Lock::in_use) return Hold::in_use;
+    if (lock == Lock::unlockable) return Hold::held;
+    const FileStamp now = FileStamp::of(file_);
+    if (now.device == status.st_dev && now.inode == status.st_ino) {
+      held_file_.reset();
+      held_file_.emplace(std::move(file), status.st_dev, status.st_ino);
       return Hold::held;
-    case SaveFolder::State::in_use: slot.reset(); return Hold::in_use;
-    case SaveFolder::State::missing: break;
+    }
   }
-  if (make) {
-    refuse("the folder " + folder.string() + " for the save " + slot->failure() +
-           "; saving nothing until it can be");
-  }
-  slot.reset();
-  return Hold::no_folder;
+  return Hold::held;
+}
+
+void IniStorage::hold_the_draft(const Draft& draft) {
+  held_draft_.reset();
+  FileDescriptor file = draft.open();
+  if (file && lock_for_this_game(file.get()) == Lock::held) held_draft_.emplace(std::move(file));
 }
 
 std::optional<double> IniStorage::read(std::string_view section, std::string_view key) const {
@@ -167,6 +196,7 @@ void IniStorage::save_pending() {
   if (!before.failure.empty()) return;
   // Said when the file was read.
   if (before.read_only) return;
+  if (hold_the_file(before.stamp) == Hold::in_use) return leave_to_another_game();
 
   // A value that the game took for its default while the file could not be read must not replace the
   // one that the file turns out to hold.
@@ -190,16 +220,19 @@ void IniStorage::save_pending() {
         if (unflushed_) flush_folder(place->folder);
       } else {
         draft.emplace(place->folder, place->name, text, FileAttributes::of(place->folder, place->name));
+        hold_the_draft(*draft);
         draft->put_in_place();
       }
     } else {
       // The new file is on the disk before the old one is kept aside, and takes its place in one step,
       // so that a game killed meanwhile leaves the one or the other.
       draft.emplace(folder_->descriptor(), file_.filename(), text, FileAttributes::of(file_));
-      if (!keep_aside(*draft)) return;
+      hold_the_draft(*draft);
+      if (!keep_aside(*draft)) return held_draft_.reset();
     }
     // The old text goes before the new one is taken apart, so that a large save is never held twice over.
     const FileStamp stamp = FileStamp::of(file_);
+    take_the_draft_as_held(stamp);
     loaded_.reset();
     loaded_ = Loaded{.stamp = stamp, .document = IniDocument(std::move(text))};
     // What the game has written is the file's own now.
@@ -209,7 +242,11 @@ void IniStorage::save_pending() {
     unflushed_ = false;
   } catch (const std::exception& error) {
     // In place, but not yet known to be on the disk: the values stay pending, and the next save flushes.
-    if (draft && draft->placed()) unflushed_ = true;
+    if (draft && draft->placed()) {
+      unflushed_ = true;
+      take_the_draft_as_held(FileStamp::of(file_));
+    }
+    held_draft_.reset();
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     const std::string why = system ? system->code().message() : "there is not enough memory";
     refuse("cannot save to " + location() + " (" + why + "); trying again at the next save, and at the end");
@@ -217,15 +254,26 @@ void IniStorage::save_pending() {
 }
 
 std::optional<IniStorage::Place> IniStorage::where_to_save() {
-  const Hold hold = hold_the_save(true);
+  const Hold hold = hold_the_folders(true);
   if (hold == Hold::no_folder) return std::nullopt;
   if (hold == Hold::in_use) {
-    second_game_ = true;
-    complain("not saving into " + location() +
-             ", which another game has taken since; what this one does from now on is not kept");
+    leave_to_another_game();
     return std::nullopt;
   }
   return Place{(far_folder_ ? far_folder_ : folder_)->descriptor(), name_in_folder_};
+}
+
+void IniStorage::leave_to_another_game() {
+  second_game_ = true;
+  complain("not saving into " + location() +
+           ", which another game has taken since; what this one does from now on is not kept");
+}
+
+void IniStorage::take_the_draft_as_held(const FileStamp& stamp) {
+  if (!held_draft_) return;
+  held_file_.reset();
+  held_file_.emplace(std::move(*held_draft_), stamp.device, stamp.inode);
+  held_draft_.reset();
 }
 
 std::string IniStorage::text_with_pending(const Loaded& before) const {
@@ -360,11 +408,21 @@ std::string IniStorage::address(std::string_view section, std::string_view key) 
 }
 
 std::pair<std::filesystem::path, bool> IniStorage::kept_name() const {
+  const auto name = [&](int number) {
+    return file_.string() + (number == 1 ? ".kept" : ".kept-" + std::to_string(number));
+  };
+  // Whichever it is, whatever gaps stand between the names.
+  std::error_code failure;
+  for (std::filesystem::directory_iterator entry(file_.parent_path(), failure), end; !failure && entry != end;
+       entry.increment(failure)) {
+    const std::string kept = entry->path().string();
+    const bool numbered = kept.starts_with(name(2).substr(0, name(2).size() - 1)) &&
+                          kept.find_first_not_of("0123456789", name(2).size() - 1) == std::string::npos;
+    if ((kept == name(1) || numbered) && alike(file_, kept)) return {kept, true};
+  }
   for (int number = 1;; ++number) {
-    std::filesystem::path name = file_.string() + (number == 1 ? ".kept" : ".kept-" + std::to_string(number));
-    std::error_code failure;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(name, failure))) return {name, false};
-    if (alike(file_, name)) return {name, true};
+    if (!std::filesystem::exists(std::filesystem::symlink_status(name(number), failure)))
+      return {name(number), false};
   }
 }
 

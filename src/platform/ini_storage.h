@@ -90,10 +90,18 @@ class IniStorage final : public Storage {
   };
 
   enum class Hold { held, in_use, no_folder };
-  // Holds the folders of the save, unless it holds them still.
-  Hold hold_the_save(bool make_every_folder);
-  Hold hold(std::optional<SaveFolder>& slot, const std::filesystem::path& folder,
-            const std::optional<FolderIdentity>& identity, bool make, std::string_view file_name);
+  // Holds the save's folder and opens the folder of the file that it leads to, unless they are still the
+  // ones at their paths, and finds that file's name there.
+  Hold hold_the_folders(bool make_every_folder);
+  // Holds the file that the save leads to as it stands, whatever links lead to it, unless it holds it
+  // still: one game a file.
+  Hold hold_the_file(const FileStamp& stamp);
+  // Holds the draft that is about to take the file's place, so that no other game can take it meanwhile,
+  // and, once it has, the file as it then stands.
+  void hold_the_draft(const Draft& draft);
+  void take_the_draft_as_held(const FileStamp& stamp);
+  // Saves nothing more, having said so.
+  void leave_to_another_game();
   // Where the save goes now, or nothing if it cannot go anywhere, which has been said.
   std::optional<Place> where_to_save();
   const Loaded& current(bool retry_a_failure = false) const;
@@ -115,13 +123,22 @@ class IniStorage final : public Storage {
 
   std::filesystem::path file_;
   std::string section_;
-  // The save's folder, and that of the file that a link at the save's path leads to, where that is
-  // another.
+  // The save's folder, held, and that of the file that a link at the save's path leads to, where that is
+  // another, open.
   std::optional<SaveFolder> folder_;
   std::optional<SaveFolder> far_folder_;
   // The name of the file that the save's path leads to, in the one or the other.
   std::string name_in_folder_;
-  // The file system cannot hold a folder for one game, which has been said.
+  // The file that the save leads to, held, as it was last saved or read, and the draft that is to
+  // replace it.
+  struct HeldFile {
+    FileDescriptor descriptor;
+    dev_t device = 0;
+    ino_t inode = 0;
+  };
+  std::optional<HeldFile> held_file_;
+  std::optional<FileDescriptor> held_draft_;
+  // The file system cannot hold a folder or file for one game, which has been said.
   bool told_unlocked_ = false;
   // Another game took the save since this one began, which has been said.
   bool second_game_ = false;

@@ -84,7 +84,23 @@ bool no_second_names(int failure) {
 }
 bool no_swapping(int failure) { return failure == EINVAL || failure == ENOSYS || failure == EOPNOTSUPP; }
 
-// A copy, flushed to the disk, that never replaces anything; false, with errno, where it cannot be made.
+// Gives a file another name, where nothing has it, in one step; false, with errno, where it cannot. A
+// file system that cannot say "unless it is taken" is asked first, which is sound where the folder is
+// the writer's alone.
+bool rename_without_replacing(int folder, const std::string& from, const std::string& to) {
+  if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (!no_swapping(errno)) return false;
+  struct stat status {};
+  if (fstatat(folder, to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return errno == ENOENT && renameat(folder, from.c_str(), folder, to.c_str()) == 0;
+}
+
+// A copy, flushed to the disk, that never replaces anything and is whole once it has its name; false,
+// with errno, where it cannot be made. A file is copied under a draft's name first, so that a copy cut
+// short goes as a draft does.
 bool copy_whole(int folder, const std::string& from, const std::string& to) {
   struct stat status {};
   if (fstatat(folder, from.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
@@ -101,7 +117,8 @@ bool copy_whole(int folder, const std::string& from, const std::string& to) {
   }
   const FileDescriptor source(folder, from, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
   if (!source) return false;
-  FileDescriptor copy(folder, to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+  std::string draft;
+  FileDescriptor copy = new_draft(folder, from, 0600, draft);
   if (!copy) return false;
   try {
     char buffer[1 << 16];
@@ -110,9 +127,10 @@ bool copy_whole(int folder, const std::string& from, const std::string& to) {
     require(fchmod(copy.get(), status.st_mode & 07777) == 0);
     require(fsync(copy.get()) == 0);
     require(copy.close());
+    require(rename_without_replacing(folder, draft, to));
     return true;
   } catch (const std::system_error& failure) {
-    unlinkat(folder, to.c_str(), 0);
+    unlinkat(folder, draft.c_str(), 0);
     errno = failure.code().value();
     return false;
   }
@@ -171,12 +189,17 @@ WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_by
 
 std::filesystem::path behind_links(const std::filesystem::path& path) {
   constexpr int most_links = 40;
-  std::filesystem::path target = weakly_canonical(absolute(path));
-  for (int link = 0; link < most_links && is_symlink(target); ++link) {
-    target = weakly_canonical(target.parent_path() / read_symlink(target));
+  std::filesystem::path target = path;
+  for (int link = 0; link <= most_links; ++link) {
+    struct stat status {};
+    if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+    std::string leads_to(status.st_size + 1, '\0');
+    const ssize_t length = readlink(target.c_str(), leads_to.data(), leads_to.size());
+    require(length >= 0);
+    leads_to.resize(length);
+    target = target.parent_path() / leads_to;
   }
-  if (is_symlink(target)) throw std::system_error(ELOOP, std::generic_category());
-  return target;
+  throw std::system_error(ELOOP, std::generic_category());
 }
 
 bool alike(const std::filesystem::path& one, const std::filesystem::path& other) {
@@ -228,7 +251,8 @@ void remove_leftover_drafts(int folder, std::string_view file_name) {
   closedir(entries);
 }
 
-void flush_folder(int folder) { require(fsync(folder) == 0); }
+// A file system that keeps no list of a folder's own to flush says so with EINVAL.
+void flush_folder(int folder) { require(fsync(folder) == 0 || errno == EINVAL); }
 
 Draft::Draft(int folder, std::string name, std::string_view content, std::optional<FileAttributes> attributes)
     : folder_(folder), name_(std::move(name)) {
@@ -254,6 +278,8 @@ Draft::Draft(int folder, std::string name, std::string_view content, std::option
 Draft::~Draft() {
   if (!placed_) unlinkat(folder_, own_name_.c_str(), 0);
 }
+
+FileDescriptor Draft::open() const { return FileDescriptor(folder_, own_name_, O_RDONLY | O_NOFOLLOW); }
 
 void Draft::put_in_place() {
   require(renameat(folder_, own_name_.c_str(), folder_, name_.c_str()) == 0);

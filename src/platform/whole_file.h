@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_descriptor.h"
+
 namespace tessaryn {
 
 // One state of what a path leads to: it differs once the file has been changed, replaced or removed.
@@ -85,6 +87,8 @@ class Draft {
   // the other name is taken).
   Kept put_in_place_keeping(const std::string& kept);
   bool placed() const { return placed_; }
+  // The draft as it stands, to read or to lock, whatever name it comes to have.
+  FileDescriptor open() const;
 
  private:
   void flush_the_folder() const;

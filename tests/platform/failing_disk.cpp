@@ -60,7 +60,7 @@ extern "C" {
 int fsync(int file) {
   const bool folder = tessaryn::is_folder(file);
   tessaryn::flushes_of_folders += folder;
-  if (fails(folder ? faults.folder_flushes : faults.file_flushes, EIO)) return taken(-1);
+  if (fails(folder ? faults.folder_flushes : faults.file_flushes, faults.flush_failure)) return taken(-1);
   return taken(syscall(SYS_fsync, file));
 }
 

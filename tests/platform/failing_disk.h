@@ -3,6 +3,8 @@
 // the second names and swaps that some file systems lack, or kill the process after any step.
 #pragma once
 
+#include <cerrno>
+
 namespace tessaryn {
 
 class FailingDisk {
@@ -10,6 +12,7 @@ class FailingDisk {
   struct Faults {
     bool file_flushes = false;    // a file's fsync fails, as on a full disk
     bool folder_flushes = false;  // a folder's fsync fails
+    int flush_failure = EIO;      // with this errno
     bool second_names = false;    // linkat fails, as on a file system without hard links
     bool swaps = false;           // renameat2 cannot exchange two names
     // The process is killed by SIGKILL right after this many steps, counted from here; 0 for never.

@@ -420,6 +420,12 @@ TEST_F(IniStorageTest, AFolderThatCannotBeFlushedRefusesTheSave) {
     EXPECT_EQ(on_disk(), "[Progress]\nCoins=500\nPlasma=3\n");
     EXPECT_EQ(relaunched().read("Progress", "Plasma"), 3);
   }
+
+  // A file system that keeps nothing of a folder's own to flush says so, and that is no refusal.
+  const FailingDisk without_folder_flushes({.folder_flushes = true, .flush_failure = EINVAL});
+  EXPECT_EQ(save({{"Coins", 600}}), "");
+  storage().flush();
+  EXPECT_EQ(without_folder_flushes.folder_flushes(), 1);
 }
 
 // However the disk can keep what stood at the path (under a second name, swapped out in the same step as
@@ -490,18 +496,47 @@ TEST_F(IniStorageTest, AKillAtAnyStepOfKeepingAnUnfitFileLeavesAWholeSaveAndKeep
   fs::remove(pristine);
 }
 
-// No file but its own: where the save is a link, the draft is made beside the file that it leads to, in a
-// folder that is not the game's, under a name that nothing there has. What a player keeps there, under
-// any name, stays as it is and stands in the way of no save. Only in a folder that the game holds are the
-// drafts that a game killed while saving left behind taken away, and only what its own naming can have
-// made.
+// A file that stands whole under one of its kept names already, as a second name or as a copy, is not
+// kept again, whatever names stand between.
+TEST_F(IniStorageTest, KeepsAnUnfitFileOnceWhateverNamesStandBetween) {
+  const std::string unfit = utf16("[Progress]\r\nCoins=7\r\n");
+  const std::function<void()> ways_it_stands[] = {
+      [&] { fs::create_hard_link(file, file.string() + ".kept"); },
+      [&] { fs::copy_file(file, file.string() + ".kept-3"); },
+      [&] {
+        std::ofstream(file.string() + ".kept") << "another file";
+        fs::create_hard_link(file, file.string() + ".kept-2");
+      },
+  };
+  for (const auto& stand : ways_it_stands) {
+    fs::remove_all(folder);
+    put(unfit);
+    stand();
+    std::set<fs::path> before;
+    for (const auto& entry : fs::directory_iterator(folder)) before.insert(entry.path());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(relaunched().read("Progress", "Coins"), 7);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("already"));
+    EXPECT_EQ(save({{"Coins", 8}}), "");
+    std::set<fs::path> after;
+    for (const auto& entry : fs::directory_iterator(folder)) after.insert(entry.path());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(on_disk(), "[Progress]\nCoins=8\n");
+  }
+}
+
+// No file but its own: where the save is a link, the draft is made beside the file that it leads to,
+// under a name that nothing there has. What a player keeps there, under any name, stays as it is and
+// stands in the way of no save. Only in the save's own folder, which the game holds, are the drafts that
+// a game killed while saving left behind taken away, and only what its own naming can have made.
 TEST_F(IniStorageTest, TouchesNoFileButItsOwnInAnyFolder) {
   const fs::path elsewhere = folder / "elsewhere";
-  const fs::path leftover = "save.ini.draft-0123456789abcdef";
+  enum class Save { plain, linked_elsewhere, linked_beside };
   struct Standing {
     fs::path path;
     bool folder = false;
-    bool left_by_a_killed_game = false;
+    // Of those that a killed game can have left, the saves that take it away.
+    std::set<Save> gone_for;
   };
   const Standing standing[] = {
       {folder / "save.ini.tmp", true},
@@ -509,39 +544,46 @@ TEST_F(IniStorageTest, TouchesNoFileButItsOwnInAnyFolder) {
       {folder / "save.ini.draft-0123456789ABCDEF"},
       {folder / "save.ini.draft-01234567"},
       {folder / "notes.txt.draft-0123456789abcdef"},
-      {folder / leftover, false, true},
+      {folder / "save.ini.draft-0123456789abcdef",
+       false,
+       {Save::plain, Save::linked_elsewhere, Save::linked_beside}},
+      {folder / "real.ini.draft-0123456789abcdef", false, {Save::linked_beside}},
       {elsewhere / "save.ini.tmp"},
-      {elsewhere / leftover, false, true},
+      {elsewhere / "save.ini.draft-0123456789abcdef"},
   };
-  for (const bool linked : {false, true}) {
+  for (const Save shape : {Save::plain, Save::linked_elsewhere, Save::linked_beside}) {
+    const std::string what = testing::PrintToString(static_cast<int>(shape));
     fs::remove_all(folder);
     fs::create_directories(elsewhere);
-    if (linked) {
+    std::set<fs::path> expected = {file, elsewhere};
+    if (shape == Save::plain) put("[Progress]\nCoins=1\n");
+    if (shape == Save::linked_elsewhere) {
       std::ofstream(elsewhere / "save.ini") << "[Progress]\nCoins=1\n";
       fs::create_symlink("elsewhere/save.ini", file);
-    } else {
-      put("[Progress]\nCoins=1\n");
+      expected.insert(elsewhere / "save.ini");
+    }
+    if (shape == Save::linked_beside) {
+      std::ofstream(folder / "real.ini") << "[Progress]\nCoins=1\n";
+      fs::create_symlink("real.ini", file);
+      expected.insert(folder / "real.ini");
     }
     for (const Standing& thing : standing) {
       if (thing.folder) fs::create_directory(thing.path);
       else std::ofstream(thing.path) << "mine\n";
     }
     relaunched();
-    EXPECT_EQ(save({{"Coins", 2}}), "") << linked;
-    EXPECT_EQ(relaunched().read("Progress", "Coins"), 2) << linked;
-    std::set<fs::path> expected = {file, elsewhere};
-    if (linked) expected.insert(elsewhere / "save.ini");
+    EXPECT_EQ(save({{"Coins", 2}}), "") << what;
+    EXPECT_EQ(relaunched().read("Progress", "Coins"), 2) << what;
     for (const Standing& thing : standing) {
-      // The folder that a link leads into is held too, so its leftovers go as well.
-      const bool gone = thing.left_by_a_killed_game && (linked || thing.path.parent_path() == folder);
-      if (!gone) expected.insert(thing.path);
-      if (!gone && !thing.folder) {
+      if (thing.gone_for.contains(shape)) continue;
+      expected.insert(thing.path);
+      if (!thing.folder) {
         EXPECT_EQ(read_whole_file(thing.path, 100).bytes, "mine\n") << thing.path;
       }
     }
     std::set<fs::path> found;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) found.insert(entry.path());
-    EXPECT_EQ(found, expected) << linked;
+    EXPECT_EQ(found, expected) << what;
   }
 }
 
@@ -579,12 +621,23 @@ TEST_F(IniStorageTest, OneGameASaveForAsLongAsItPlaysThroughAnyLinks) {
   std::ofstream(shared) << "[Progress]\nCoins=3\n";
   fs::create_symlink(shared, one);
   fs::create_symlink("../one/save.ini", two);
+  // Another file in the same folder is another game's to play on.
+  const fs::path three = folder / "three/save.ini";
+  fs::create_directories(three.parent_path());
+  fs::create_symlink(folder / "shared/other.ini", three);
   {
     IniStorage first(one, "Progress");
     EXPECT_THROW(IniStorage(two, "Progress"), SaveInUse);
     EXPECT_THROW(IniStorage(shared, "Progress"), SaveInUse);
+    IniStorage(three, "Progress").write("Progress", std::vector<SavedValue>{{"Coins", 4}});
+    // Held through every save, each of which puts a new file in place.
+    for (double coins : {5, 6}) {
+      first.write("Progress", std::vector<SavedValue>{{"Coins", coins}});
+      EXPECT_THROW(IniStorage(two, "Progress"), SaveInUse);
+    }
   }
-  EXPECT_NO_THROW(IniStorage(two, "Progress"));
+  EXPECT_EQ(IniStorage(two, "Progress").read("Progress", "Coins"), 6);
+  EXPECT_EQ(read_whole_file(folder / "shared/other.ini", 100).bytes, "[Progress]\nCoins=4\n");
 }
 
 // One save, one game: the kernel lets go of it however the game ends.
