@@ -54,8 +54,10 @@ std::filesystem::path save_file_path(std::string_view app_folder, std::string_vi
 
 IniStorage::IniStorage(std::filesystem::path file, std::string section)
     : file_(std::move(file)), section_(std::move(section)) {
-  if (hold_the_folders(false) == Hold::in_use || hold_the_file(FileStamp::of(file_)) == Hold::in_use)
-    throw SaveInUse("the save " + location() + " is in use by another game");
+  Hold hold = hold_the_folders();
+  if (hold == Hold::held) hold = hold_the_file(FileStamp::of(file_), true);
+  if (hold == Hold::in_use) throw SaveInUse("the save " + location() + " is in use by another game");
+  tidy_up();
   // A large save is read while the window opens, so that the first picture comes no later for it; on a
   // machine that cannot start a thread, when it is first needed.
   const auto first_look = [this] { return load(FileStamp::of(file_)); };
@@ -71,25 +73,16 @@ IniStorage::~IniStorage() {
 }
 
 // The kernel lets go of a folder or file when the game ends in any way, so a game that was killed leaves
-// nothing standing in the way of the next; the drafts that it left behind go once the next holds the
-// folder.
-IniStorage::Hold IniStorage::hold_the_folders(bool make_every_folder) {
+// nothing standing in the way of the next.
+IniStorage::Hold IniStorage::hold_the_folders() {
   const std::filesystem::path folder = file_.parent_path();
   const auto identity = FolderIdentity::of(folder);
-  const bool held_still = folder_ && folder_->is(identity);
-  if (!held_still) {
+  if (!folder_ || !folder_->is(identity)) {
     folder_.reset();
     folder_.emplace(folder, true, true);
     switch (folder_->state()) {
-      case SaveFolder::State::held: break;
-      case SaveFolder::State::open:
-        if (!std::exchange(told_unlocked_, true)) {
-          complain("cannot hold the folder " + folder.string() + " for this game alone, as it " +
-                   folder_->failure() +
-                   "; playing on, but a second game on the same save would undo what "
-                   "this one saves");
-        }
-        break;
+      case SaveFolder::State::held: untidy_ = true; break;
+      case SaveFolder::State::open: tell_unlocked("the folder " + folder.string(), folder_->failure()); break;
       case SaveFolder::State::in_use: folder_.reset(); return Hold::in_use;
       case SaveFolder::State::missing:
         refuse("cannot save to " + location() + ", as its folder " + folder_->failure() +
@@ -108,48 +101,80 @@ IniStorage::Hold IniStorage::hold_the_folders(bool make_every_folder) {
   }
   name_in_folder_ = target.filename();
   const auto far_identity = target == file_ ? identity : FolderIdentity::of(target.parent_path());
-  if (!held_still && folder_->state() == SaveFolder::State::held) {
-    remove_leftover_drafts(folder_->descriptor(), file_.filename().native());
-    if (name_in_folder_ != file_.filename() && folder_->is(far_identity))
-      remove_leftover_drafts(folder_->descriptor(), name_in_folder_);
-  }
   if (folder_->is(far_identity)) {
     far_folder_.reset();
     return Hold::held;
   }
   if (far_folder_ && far_folder_->is(far_identity)) return Hold::held;
-  // A folder that the link leads into is made no sooner than a save needs it.
   far_folder_.reset();
-  far_folder_.emplace(target.parent_path(), make_every_folder, false);
+  far_folder_.emplace(target.parent_path(), true, false);
   if (far_folder_->state() == SaveFolder::State::open) return Hold::held;
-  if (make_every_folder) {
-    refuse("cannot save to " + location() + ", as the folder " + target.parent_path().string() +
-           " that it leads into " + far_folder_->failure() + "; saving nothing until it can be made");
-  }
+  refuse("cannot save to " + location() + ", as the folder " + target.parent_path().string() +
+         " that it leads into " + far_folder_->failure() + "; saving nothing until it can be made");
   far_folder_.reset();
-  return make_every_folder ? Hold::no_folder : Hold::held;
+  return Hold::no_folder;
 }
 
-IniStorage::Hold IniStorage::hold_the_file(const FileStamp& stamp) {
-  // Nothing stands there yet for another game to take: its first save is held before it is in place.
+IniStorage::Hold IniStorage::hold_the_file(FileStamp stamp, bool make) {
+  // A game that starts on a save that is not there yet makes it, empty, which reads as the start, so
+  // that a second game finds it held whatever links lead it there. One that goes missing while the game
+  // plays is held again by the next save, before that takes its place.
+  if (stamp.failure == ENOENT && make) {
+    FileDescriptor made(place().folder, place().name, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+    if (made) return hold_the_file(std::move(made), nullptr);
+    stamp = FileStamp::of(file_);
+  }
   if (stamp.failure != 0) return Hold::held;
   if (held_file_ && held_file_->device == stamp.device && held_file_->inode == stamp.inode) return Hold::held;
   // A file that another game replaces between the look and the lock is looked at again.
   for (int attempt = 0; attempt < 10; ++attempt) {
     FileDescriptor file(file_, O_RDONLY | O_NONBLOCK);
-    struct stat status {};
-    if (!file || fstat(file.get(), &status) != 0) return Hold::held;
-    const Lock lock = lock_for_this_game(file.get());
-    if (lock == Lock::in_use) return Hold::in_use;
-    if (lock == Lock::unlockable) return Hold::held;
-    const FileStamp now = FileStamp::of(file_);
-    if (now.device == status.st_dev && now.inode == status.st_ino) {
+    if (!file) return Hold::held;
+    const Hold hold = hold_the_file(std::move(file), &file_);
+    if (hold != Hold::held || held_file_) return hold;
+  }
+  return Hold::held;
+}
+
+IniStorage::Hold IniStorage::hold_the_file(FileDescriptor file, const std::filesystem::path* still_at) {
+  struct stat status {};
+  if (fstat(file.get(), &status) != 0) return Hold::held;
+  switch (lock_for_this_game(file.get())) {
+    case Lock::held: break;
+    case Lock::in_use: return Hold::in_use;
+    case Lock::unlockable:
+      tell_unlocked(location(), std::string("cannot be locked (") + std::strerror(errno) + ")");
+      return Hold::held;
+  }
+  if (still_at) {
+    const FileStamp now = FileStamp::of(*still_at);
+    if (now.device != status.st_dev || now.inode != status.st_ino) {
       held_file_.reset();
-      held_file_.emplace(std::move(file), status.st_dev, status.st_ino);
       return Hold::held;
     }
   }
+  held_file_.reset();
+  held_file_.emplace(std::move(file), status.st_dev, status.st_ino);
   return Hold::held;
+}
+
+void IniStorage::tell_unlocked(const std::string& what, const std::string& why) {
+  if (std::exchange(told_unlocked_, true)) return;
+  complain("cannot hold " + what + " for this game alone, as it " + why +
+           "; playing on, but a second game on the same save would undo what this one saves");
+}
+
+// Only once the game holds both the folder and the file can no other game be at them.
+void IniStorage::tidy_up() {
+  if (!std::exchange(untidy_, false) || !folder_ || folder_->state() != SaveFolder::State::held) return;
+  const auto free_kept_name = [this] { return kept_name(free_kept_number()).filename().string(); };
+  tidy_up_after_a_kill(folder_->descriptor(), file_.filename().native(), free_kept_name);
+  if (!far_folder_ && name_in_folder_ != file_.filename())
+    tidy_up_after_a_kill(folder_->descriptor(), name_in_folder_, free_kept_name);
+}
+
+IniStorage::Place IniStorage::place() const {
+  return Place{(far_folder_ ? far_folder_ : folder_)->descriptor(), name_in_folder_};
 }
 
 void IniStorage::hold_the_draft(const Draft& draft) {
@@ -196,7 +221,8 @@ void IniStorage::save_pending() {
   if (!before.failure.empty()) return;
   // Said when the file was read.
   if (before.read_only) return;
-  if (hold_the_file(before.stamp) == Hold::in_use) return leave_to_another_game();
+  if (hold_the_file(before.stamp, false) == Hold::in_use) return leave_to_another_game();
+  tidy_up();
 
   // A value that the game took for its default while the file could not be read must not replace the
   // one that the file turns out to hold.
@@ -254,13 +280,13 @@ void IniStorage::save_pending() {
 }
 
 std::optional<IniStorage::Place> IniStorage::where_to_save() {
-  const Hold hold = hold_the_folders(true);
+  const Hold hold = hold_the_folders();
   if (hold == Hold::no_folder) return std::nullopt;
   if (hold == Hold::in_use) {
     leave_to_another_game();
     return std::nullopt;
   }
-  return Place{(far_folder_ ? far_folder_ : folder_)->descriptor(), name_in_folder_};
+  return place();
 }
 
 void IniStorage::leave_to_another_game() {
@@ -309,8 +335,9 @@ std::string IniStorage::text_with_pending(const Loaded& before) const {
 }
 
 bool IniStorage::exists() const {
-  std::error_code failure;
-  return std::filesystem::exists(file_, failure);
+  // The empty file that a game makes as it starts holds no save yet.
+  struct stat status {};
+  return stat(file_.c_str(), &status) == 0 && status.st_size > 0;
 }
 
 const IniStorage::Loaded& IniStorage::current(bool retry_a_failure) const {
@@ -407,23 +434,30 @@ std::string IniStorage::address(std::string_view section, std::string_view key) 
   return IniDocument::folded(std::string(section) + '\n' + std::string(key));
 }
 
+std::filesystem::path IniStorage::kept_name(int number) const {
+  return file_.string() + (number == 1 ? ".kept" : ".kept-" + std::to_string(number));
+}
+
+int IniStorage::free_kept_number() const {
+  std::error_code failure;
+  int number = 1;
+  while (std::filesystem::exists(std::filesystem::symlink_status(kept_name(number), failure))) ++number;
+  return number;
+}
+
 std::pair<std::filesystem::path, bool> IniStorage::kept_name() const {
-  const auto name = [&](int number) {
-    return file_.string() + (number == 1 ? ".kept" : ".kept-" + std::to_string(number));
-  };
   // Whichever it is, whatever gaps stand between the names.
+  const std::string numbered = kept_name(2).string().substr(0, kept_name(2).string().size() - 1);
   std::error_code failure;
   for (std::filesystem::directory_iterator entry(file_.parent_path(), failure), end; !failure && entry != end;
        entry.increment(failure)) {
     const std::string kept = entry->path().string();
-    const bool numbered = kept.starts_with(name(2).substr(0, name(2).size() - 1)) &&
-                          kept.find_first_not_of("0123456789", name(2).size() - 1) == std::string::npos;
-    if ((kept == name(1) || numbered) && alike(file_, kept)) return {kept, true};
+    const bool is_kept_name =
+        kept == kept_name(1) || (kept.starts_with(numbered) && kept.size() > numbered.size() &&
+                                 kept.find_first_not_of("0123456789", numbered.size()) == std::string::npos);
+    if (is_kept_name && alike(file_, kept)) return {kept, true};
   }
-  for (int number = 1;; ++number) {
-    if (!std::filesystem::exists(std::filesystem::symlink_status(name(number), failure)))
-      return {name(number), false};
-  }
+  return {kept_name(free_kept_number()), false};
 }
 
 }  // namespace tessaryn

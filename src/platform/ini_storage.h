@@ -9,10 +9,10 @@
 // more try at the end of the game. Only a value that the game took for a default while the file could not
 // be read gives way to the one that the file turns out to hold.
 //
-// One game holds a save at a time, for as long as it plays: it holds the save's folder and, where the
-// save is a link, the folder of the file it leads to, and it looks before each save that the folder it
-// holds is still the one at the save's path. It touches no file there but the save, its own drafts and
-// the names that it keeps an unfit file under.
+// One game holds a save at a time, for as long as it plays: it holds the save's folder and the file that
+// the save leads to through any links, and it looks before each save that what it holds is still what
+// stands at the save's path. It touches no file but the save, its own drafts and the names that it keeps
+// an unfit file under.
 #pragma once
 
 #include <atomic>
@@ -92,10 +92,16 @@ class IniStorage final : public Storage {
   enum class Hold { held, in_use, no_folder };
   // Holds the save's folder and opens the folder of the file that it leads to, unless they are still the
   // ones at their paths, and finds that file's name there.
-  Hold hold_the_folders(bool make_every_folder);
+  Hold hold_the_folders();
   // Holds the file that the save leads to as it stands, whatever links lead to it, unless it holds it
-  // still: one game a file.
-  Hold hold_the_file(const FileStamp& stamp);
+  // still: one game a file. It makes one that is not there yet if asked.
+  Hold hold_the_file(FileStamp stamp, bool make);
+  // Holds a file that is open, if it is still the one at a path, where one is given.
+  Hold hold_the_file(FileDescriptor file, const std::filesystem::path* still_at);
+  void tell_unlocked(const std::string& what, const std::string& why);
+  // Puts right what a game killed while saving left in the save's folder.
+  void tidy_up();
+  Place place() const;
   // Holds the draft that is about to take the file's place, so that no other game can take it meanwhile,
   // and, once it has, the file as it then stands.
   void hold_the_draft(const Draft& draft);
@@ -118,6 +124,8 @@ class IniStorage final : public Storage {
   // The first name beside the save that holds what stands at its path whole already, else the first free
   // one, and which it is.
   std::pair<std::filesystem::path, bool> kept_name() const;
+  std::filesystem::path kept_name(int number) const;
+  int free_kept_number() const;
   void refuse(std::string_view why);
   static std::string address(std::string_view section, std::string_view key);
 
@@ -140,6 +148,8 @@ class IniStorage final : public Storage {
   std::optional<FileDescriptor> held_draft_;
   // The file system cannot hold a folder or file for one game, which has been said.
   bool told_unlocked_ = false;
+  // The save's folder has been held anew, and may hold what a game killed while saving left there.
+  bool untidy_ = false;
   // Another game took the save since this one began, which has been said.
   bool second_game_ = false;
   // The last save is in place, but the disk did not say yes to the folder that lists it.

@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <functional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/file_descriptor.h"
 
@@ -29,6 +31,7 @@ bool same_time(const timespec& a, const timespec& b) {
 constexpr off_t largest_copy = 64 << 20;
 
 constexpr std::string_view draft_mark = ".draft-";
+constexpr std::string_view swap_mark = ".swap-";
 constexpr std::size_t draft_digits = 16;
 // Names are drawn at random, so that this many taken ones in a row say that something is wrong.
 constexpr int most_draft_names = 100;
@@ -228,6 +231,26 @@ bool alike(const std::filesystem::path& one, const std::filesystem::path& other)
   }
 }
 
+std::string swap_name(std::string_view file_name, ino_t inode) {
+  return std::string(file_name).append(swap_mark).append(std::to_string(inode));
+}
+
+namespace {
+
+// The inode in a swap's name, if it is one.
+std::optional<ino_t> swapped_inode(std::string_view name, std::string_view file_name) {
+  if (!name.starts_with(file_name)) return std::nullopt;
+  name.remove_prefix(file_name.size());
+  if (!name.starts_with(swap_mark)) return std::nullopt;
+  name.remove_prefix(swap_mark.size());
+  ino_t inode = 0;
+  const auto [end, error] = std::from_chars(name.begin(), name.end(), inode);
+  if (error != std::errc{} || end != name.end() || name.starts_with('0')) return std::nullopt;
+  return inode;
+}
+
+}  // namespace
+
 bool is_draft_name(std::string_view name, std::string_view file_name) {
   if (!name.starts_with(file_name)) return false;
   name.remove_prefix(file_name.size());
@@ -237,18 +260,27 @@ bool is_draft_name(std::string_view name, std::string_view file_name) {
          std::ranges::all_of(name, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-void remove_leftover_drafts(int folder, std::string_view file_name) {
+void tidy_up_after_a_kill(int folder, std::string_view file_name,
+                          const std::function<std::string()>& free_kept_name) {
   const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listing < 0) return;
   DIR* entries = fdopendir(listing);
   if (!entries) return void(close(listing));
+  std::vector<std::string> swapped_out;
   while (const dirent* entry = readdir(entries)) {
+    const std::string_view name = entry->d_name;
     struct stat status {};
-    if (is_draft_name(entry->d_name, file_name) &&
-        fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
-      unlinkat(folder, entry->d_name, 0);
+    if (!name.starts_with(file_name) || fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+      continue;
+    const bool draft = is_draft_name(name, file_name) && S_ISREG(status.st_mode);
+    const auto inode = swapped_inode(name, file_name);
+    // A draft, under either name, holds nothing but what the game was writing.
+    if (draft || (inode == status.st_ino && S_ISREG(status.st_mode))) unlinkat(folder, entry->d_name, 0);
+    else if (inode) swapped_out.emplace_back(name);
   }
   closedir(entries);
+  for (const std::string& name : swapped_out) rename_without_replacing(folder, name, free_kept_name());
+  if (!swapped_out.empty()) fsync(folder);
 }
 
 // A file system that keeps no list of a folder's own to flush says so with EINVAL.
@@ -304,20 +336,20 @@ Kept Draft::put_in_place_keeping(const std::string& kept) {
   // A folder has no second names, nor has every file system, nor is every file the game's to link.
   if (!no_second_names(errno)) return Kept::not_at_all;
 
-  // Else the two change places in one step, the draft having first taken the other name.
-  if (renameat2(folder_, own_name_.c_str(), folder_, kept.c_str(), RENAME_NOREPLACE) == 0) {
-    if (renameat2(folder_, kept.c_str(), folder_, name_.c_str(), RENAME_EXCHANGE) == 0) {
+  // Else the two change places in one step, under a name that tells which of them it holds: the draft
+  // until they change places, what stood at the name after, until it has the other name.
+  struct stat status {};
+  if (fstatat(folder_, own_name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return Kept::not_at_all;
+  const std::string swap = swap_name(name_, status.st_ino);
+  if (renameat2(folder_, own_name_.c_str(), folder_, swap.c_str(), RENAME_NOREPLACE) == 0) {
+    own_name_ = swap;
+    if (renameat2(folder_, swap.c_str(), folder_, name_.c_str(), RENAME_EXCHANGE) == 0) {
       placed_ = true;
+      // Where the other name was taken meanwhile, the next to hold the folder keeps it under another.
+      rename_without_replacing(folder_, swap, kept);
       flush_folder(folder_);
       return Kept::swapped;
     }
-    const int failure = errno;
-    if (renameat2(folder_, kept.c_str(), folder_, own_name_.c_str(), RENAME_NOREPLACE) != 0) {
-      // It stays a draft under the other name, and is removed as a draft is.
-      own_name_ = kept;
-      require(false);
-    }
-    errno = failure;
   }
   if (errno == EEXIST || !no_swapping(errno)) return Kept::not_at_all;
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,9 +61,15 @@ bool alike(const std::filesystem::path& one, const std::filesystem::path& other)
 // ".draft-" and sixteen hexadecimal digits.
 bool is_draft_name(std::string_view name, std::string_view file_name);
 
-// Removes the drafts for a file that a writer killed while saving left in a folder. Only whoever holds
-// the folder for itself may, as no other writer can be at a draft there.
-void remove_leftover_drafts(int folder, std::string_view file_name);
+// The name under which a draft changes places with the file of that name: the file's name, ".swap-" and
+// the draft's inode, so that one found after a kill tells which of the two it holds.
+std::string swap_name(std::string_view file_name, ino_t inode);
+
+// Puts right what a writer killed while saving the file of that name left in a folder: its drafts go,
+// and what it was keeping whole takes a kept name of its own. Only whoever holds the folder and the file
+// for itself may, as no other writer can be at them then.
+void tidy_up_after_a_kill(int folder, std::string_view file_name,
+                          const std::function<std::string()>& free_kept_name);
 
 // How what stood at a path was kept, when a new file took its place.
 enum class Kept { not_at_all, as_second_name, swapped, as_copy };

@@ -211,7 +211,7 @@ TEST_F(IniStorageTest, ReadsALargeSaveOnceAndAgainOnlyWhenItChanges) {
 
 TEST_F(IniStorageTest, NeverOverwritesAFileThatItCouldNotRead) {
   // Permissions do not stop root; a link to itself stops everyone.
-  fs::create_directories(folder);
+  fs::remove(file);
   fs::create_symlink(file, file);
   testing::internal::CaptureStderr();
   EXPECT_EQ(relaunched().read("Progress", "Coins"), std::nullopt);
@@ -395,15 +395,20 @@ TEST_F(IniStorageTest, NeverWritesASaveThatItsOwnerMayNotWrite) {
 // The disk's yes to the folder that lists a new save counts as much as its yes to the file: until the
 // folder is flushed, the save is refused, and the values wait for the next try.
 TEST_F(IniStorageTest, AFolderThatCannotBeFlushedRefusesTheSave) {
-  for (const std::string& before :
-       {std::string("[Progress]\nCoins=1\n"), utf16("[Progress]\r\nCoins=1\r\n")}) {
+  const std::pair<std::string, bool> saves[] = {
+      {"[Progress]\nCoins=1\n", false},
+      {utf16("[Progress]\r\nCoins=1\r\n"), false},
+      // Kept aside by a swap.
+      {utf16("[Progress]\r\nCoins=1\r\n"), true},
+  };
+  for (const auto& [before, without_second_names] : saves) {
     fs::remove_all(folder);
     put(before);
     testing::internal::CaptureStderr();
     relaunched().read("Progress", "Coins");
     testing::internal::GetCapturedStderr();
     {
-      const FailingDisk failing({.folder_flushes = true});
+      const FailingDisk failing({.folder_flushes = true, .second_names = without_second_names});
       const std::string refused = save({{"Coins", 500}});
       EXPECT_THAT(refused, HasSubstr("cannot save to " + file.string() + " (Input/output error)"));
       EXPECT_EQ(std::ranges::count(refused, '\n'), 1) << refused;
@@ -485,6 +490,12 @@ TEST_F(IniStorageTest, AKillAtAnyStepOfKeepingAnUnfitFileLeavesAWholeSaveAndKeep
         storage().write("Progress", std::vector<SavedValue>{{"Plasma", 1}});
       }
       EXPECT_EQ(names_holding_the_old_file(), 1) << what;
+      // Nothing else: no draft, and no kept name that holds anything but the old file.
+      std::set<std::string> left;
+      for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path().filename());
+      const std::set<std::string> expected =
+          disk.kept ? std::set<std::string>{"save.ini", "save.ini.kept"} : std::set<std::string>{"save.ini"};
+      EXPECT_EQ(left, expected) << what;
       EXPECT_EQ(relaunched().read("Progress", "Plasma"), disk.kept ? std::optional(1.0) : std::nullopt)
           << what;
       const std::string said = testing::internal::GetCapturedStderr();
@@ -591,20 +602,39 @@ TEST_F(IniStorageTest, TouchesNoFileButItsOwnInAnyFolder) {
 // second game makes anew is the second's, and a file that links in two data folders lead to is the first
 // game's, through any links.
 TEST_F(IniStorageTest, OneGameASaveForAsLongAsItPlaysThroughAnyLinks) {
-  put("[Progress]\nCoins=1\n");
-  ASSERT_EQ(relaunched().read("Progress", "Coins"), 1);
-  fs::remove_all(folder);
-  {
-    IniStorage second(file, "Progress");
+  const fs::path elsewhere = folder / "elsewhere/save.ini";
+  struct Way {
+    std::string what;
+    bool linked = false;
+    fs::path deleted;
+    fs::path second_game;
+  };
+  const Way ways[] = {
+      {"the save's folder deleted", false, folder, file},
+      {"the folder that the save links into deleted", true, elsewhere.parent_path(), elsewhere},
+  };
+  for (const Way& way : ways) {
+    fs::remove_all(folder);
+    if (way.linked) {
+      fs::create_directories(elsewhere.parent_path());
+      std::ofstream(elsewhere) << "[Progress]\nCoins=1\n";
+      fs::create_symlink(elsewhere, file);
+    } else {
+      put("[Progress]\nCoins=1\n");
+    }
+    ASSERT_EQ(relaunched().read("Progress", "Coins"), 1) << way.what;
+    fs::remove_all(way.deleted);
+    IniStorage second(way.second_game, "Progress");
     second.write("Progress", std::vector<SavedValue>{{"Coins", 100}});
     const std::string said = save({{"Coins", 5}});
     EXPECT_THAT(said, HasSubstr(": not saving into " + file.string() +
                                 ", which another game has taken since; what this one does from now on is not "
-                                "kept\n"));
+                                "kept\n"))
+        << way.what;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_EQ(save({{"Coins", 6}}), "");
     storage().flush();
-    EXPECT_EQ(on_disk(), "[Progress]\nCoins=100\n");
+    EXPECT_EQ(read_whole_file(way.second_game, 100).bytes, "[Progress]\nCoins=100\n") << way.what;
   }
 
   // Where no other game made it anew, the game makes it again and holds it.
@@ -638,6 +668,19 @@ TEST_F(IniStorageTest, OneGameASaveForAsLongAsItPlaysThroughAnyLinks) {
   }
   EXPECT_EQ(IniStorage(two, "Progress").read("Progress", "Coins"), 6);
   EXPECT_EQ(read_whole_file(folder / "shared/other.ini", 100).bytes, "[Progress]\nCoins=4\n");
+
+  // Also where the file that both lead to is not there yet, in a folder not there yet.
+  const fs::path four = folder / "four/save.ini";
+  const fs::path five = folder / "five/save.ini";
+  for (const fs::path& save : {four, five}) {
+    fs::create_directories(save.parent_path());
+    fs::create_symlink(folder / "not-yet/save.ini", save);
+  }
+  IniStorage first(four, "Progress");
+  EXPECT_THROW(IniStorage(five, "Progress"), SaveInUse);
+  EXPECT_FALSE(first.exists());
+  first.write("Progress", std::vector<SavedValue>{{"Coins", 8}});
+  EXPECT_EQ(read_whole_file(folder / "not-yet/save.ini", 100).bytes, "[Progress]\nCoins=8\n");
 }
 
 // One save, one game: the kernel lets go of it however the game ends.
