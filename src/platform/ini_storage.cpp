@@ -101,6 +101,7 @@ IniStorage::Hold IniStorage::hold_the_folders() {
   }
   name_in_folder_ = target.filename();
   const auto far_identity = target == file_ ? identity : FolderIdentity::of(target.parent_path());
+  target_beside_ = target != file_ && name_in_folder_ != file_.filename() && folder_->is(far_identity);
   if (folder_->is(far_identity)) {
     far_folder_.reset();
     return Hold::held;
@@ -121,7 +122,14 @@ IniStorage::Hold IniStorage::hold_the_file(FileStamp stamp, bool make) {
   // plays is held again by the next save, before that takes its place.
   if (stamp.failure == ENOENT && make) {
     FileDescriptor made(place().folder, place().name, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-    if (made) return hold_the_file(std::move(made), nullptr);
+    if (made) {
+      try {
+        make_the_owners(made.get());
+      } catch (const std::system_error&) {
+        // Said at the first save, which cannot write it either.
+      }
+      return hold_the_file(std::move(made), nullptr);
+    }
     stamp = FileStamp::of(file_);
   }
   if (stamp.failure != 0) return Hold::held;
@@ -164,14 +172,31 @@ void IniStorage::tell_unlocked(const std::string& what, const std::string& why) 
            "; playing on, but a second game on the same save would undo what this one saves");
 }
 
-// Only once the game holds both the folder and the file can no other game be at them.
+// Only once the game holds both the folder and the file can no other game be at them. An unfit file is
+// kept aside under the save's own name, so only that can have left a swap.
 void IniStorage::tidy_up() {
   if (!std::exchange(untidy_, false) || !folder_ || folder_->state() != SaveFolder::State::held) return;
-  const auto free_kept_name = [this] { return kept_name(free_kept_number()).filename().string(); };
-  tidy_up_after_a_kill(folder_->descriptor(), file_.filename().native(), free_kept_name);
-  if (!far_folder_ && name_in_folder_ != file_.filename())
-    tidy_up_after_a_kill(folder_->descriptor(), name_in_folder_, free_kept_name);
+  const Leftovers::Swaps swaps{
+      .is_draft = [this](std::string_view name) { return is_a_save(file_.parent_path() / name); },
+      .free_kept_name = [this] { return free_kept_name(); },
+  };
+  tidy_up_after_a_kill(folder_->descriptor(), file_.filename().native(), Leftovers{swaps});
+  if (target_beside_) tidy_up_after_a_kill(folder_->descriptor(), name_in_folder_, Leftovers{});
 }
+
+// The game writes nothing but saves it can write into, and keeps aside only what it cannot.
+bool IniStorage::is_a_save(const std::filesystem::path& path) const {
+  try {
+    WholeFile whole = read_whole_file(path, largest_save);
+    if (whole.kind != WholeFile::Kind::read) return false;
+    SaveText text = decoded(std::move(whole.bytes));
+    return text.unfit.empty() && holds_a_save(IniDocument(std::move(text.text)), section_);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string IniStorage::free_kept_name() const { return kept_name(free_kept_number()).filename(); }
 
 IniStorage::Place IniStorage::place() const {
   return Place{(far_folder_ ? far_folder_ : folder_)->descriptor(), name_in_folder_};
@@ -180,7 +205,14 @@ IniStorage::Place IniStorage::place() const {
 void IniStorage::hold_the_draft(const Draft& draft) {
   held_draft_.reset();
   FileDescriptor file = draft.open();
-  if (file && lock_for_this_game(file.get()) == Lock::held) held_draft_.emplace(std::move(file));
+  if (!file) return;
+  switch (lock_for_this_game(file.get())) {
+    case Lock::held: held_draft_.emplace(std::move(file)); break;
+    // Nobody else knows of the draft yet.
+    case Lock::in_use: break;
+    case Lock::unlockable:
+      tell_unlocked(location(), std::string("cannot be locked (") + std::strerror(errno) + ")");
+  }
 }
 
 std::optional<double> IniStorage::read(std::string_view section, std::string_view key) const {
@@ -404,22 +436,19 @@ IniStorage::Loaded IniStorage::load(const FileStamp& stamp) const {
 bool IniStorage::keep_aside(Draft& draft) {
   // Unless the player has taken it away since.
   if (already_kept_ && !alike(file_, kept_as_)) std::tie(kept_as_, already_kept_) = kept_name();
-  int failure = 0;
-  for (int attempt = 0; attempt < 1000; ++attempt) {
-    // Left so by a game that was killed between the two.
-    if (already_kept_) {
-      draft.put_in_place();
-      return true;
-    }
-    if (draft.put_in_place_keeping(kept_as_.filename()) != Kept::not_at_all) return true;
-    failure = errno;
-    if (failure != EEXIST) break;
-    const auto taken = kept_as_;
-    std::tie(kept_as_, already_kept_) = kept_name();
-    if (!already_kept_) {
-      complain(taken.string() + " is taken; keeping " + location() + " as " + kept_as_.string() + " instead");
-    }
+  // Left so by a game that was killed between the two.
+  if (already_kept_) {
+    draft.put_in_place();
+    return true;
   }
+  std::string kept = kept_as_.filename();
+  const Kept how = draft.put_in_place_keeping(kept, [this] { return free_kept_name(); });
+  const int failure = errno;
+  if (kept != kept_as_.filename()) {
+    const auto taken = std::exchange(kept_as_, kept_as_.parent_path() / kept);
+    complain(taken.string() + " is taken; keeping " + location() + " as " + kept_as_.string() + " instead");
+  }
+  if (how != Kept::not_at_all) return true;
   refuse("not saving, as " + location() + " cannot be kept whole as " + kept_as_.string() + " (" +
          std::strerror(failure) + "), and stays as it is; trying again at the next save, and at the end");
   return false;

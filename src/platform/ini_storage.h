@@ -101,6 +101,8 @@ class IniStorage final : public Storage {
   void tell_unlocked(const std::string& what, const std::string& why);
   // Puts right what a game killed while saving left in the save's folder.
   void tidy_up();
+  // Whether a file holds what a save may be written into as it stands.
+  bool is_a_save(const std::filesystem::path& path) const;
   Place place() const;
   // Holds the draft that is about to take the file's place, so that no other game can take it meanwhile,
   // and, once it has, the file as it then stands.
@@ -126,6 +128,7 @@ class IniStorage final : public Storage {
   std::pair<std::filesystem::path, bool> kept_name() const;
   std::filesystem::path kept_name(int number) const;
   int free_kept_number() const;
+  std::string free_kept_name() const;
   void refuse(std::string_view why);
   static std::string address(std::string_view section, std::string_view key);
 
@@ -135,8 +138,10 @@ class IniStorage final : public Storage {
   // another, open.
   std::optional<SaveFolder> folder_;
   std::optional<SaveFolder> far_folder_;
-  // The name of the file that the save's path leads to, in the one or the other.
+  // The name of the file that the save's path leads to, in the one or the other, and whether that is a
+  // file of another name beside the save.
   std::string name_in_folder_;
+  bool target_beside_ = false;
   // The file that the save leads to, held, as it was last saved or read, and the draft that is to
   // replace it.
   struct HeldFile {

@@ -30,6 +30,11 @@ void make_folders(const std::filesystem::path& path) {
   for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
     if (mkdir(folder->c_str(), 0777) != 0 && errno != EEXIST)
       throw std::system_error(errno, std::generic_category());
+    // The owner's to write, whatever the mask of new files says.
+    struct stat made {};
+    if (stat(folder->c_str(), &made) != 0 || ((made.st_mode & S_IRWXU) != S_IRWXU &&
+                                              chmod(folder->c_str(), (made.st_mode & 07777) | S_IRWXU) != 0))
+      throw std::system_error(errno, std::generic_category());
     const FileDescriptor parent(folder->has_parent_path() ? folder->parent_path() : ".",
                                 O_RDONLY | O_DIRECTORY);
     if (!parent) throw std::system_error(errno, std::generic_category());

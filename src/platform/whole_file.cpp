@@ -32,32 +32,52 @@ constexpr off_t largest_copy = 64 << 20;
 
 constexpr std::string_view draft_mark = ".draft-";
 constexpr std::string_view swap_mark = ".swap-";
-constexpr std::size_t draft_digits = 16;
+constexpr std::size_t name_digits = 16;
 // Names are drawn at random, so that this many taken ones in a row say that something is wrong.
-constexpr int most_draft_names = 100;
+constexpr int most_fresh_names = 100;
 
-std::string fresh_draft_name(std::string_view file_name) {
+// A name of the file's name, a mark and sixteen hexadecimal digits drawn at random.
+std::string fresh_name(std::string_view file_name, std::string_view mark) {
   std::uint64_t number = 0;
   if (getrandom(&number, sizeof number, GRND_NONBLOCK) != sizeof number) {
     static std::atomic<std::uint64_t> drafts = 0;
     number = static_cast<std::uint64_t>(getpid()) << 40 ^
              std::chrono::steady_clock::now().time_since_epoch().count() ^ ++drafts * 0x9e3779b97f4a7c15;
   }
-  char digits[draft_digits] = {};
+  char digits[name_digits] = {};
   const auto end = std::to_chars(std::begin(digits), std::end(digits), number, 16).ptr;
   std::rotate(std::begin(digits), end, std::end(digits));
   std::fill(std::begin(digits), std::begin(digits) + (std::end(digits) - end), '0');
-  return std::string(file_name).append(draft_mark).append(digits, draft_digits);
+  return std::string(file_name).append(mark).append(digits, name_digits);
+}
+
+bool is_fresh_name(std::string_view name, std::string_view file_name, std::string_view mark) {
+  if (!name.starts_with(file_name)) return false;
+  name.remove_prefix(file_name.size());
+  if (!name.starts_with(mark)) return false;
+  name.remove_prefix(mark.size());
+  return name.size() == name_digits &&
+         std::ranges::all_of(name, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // A new file under a name that nothing in the folder has, which it tells.
 FileDescriptor new_draft(int folder, std::string_view file_name, mode_t mode, std::string& name) {
   for (int attempt = 1;; ++attempt) {
-    name = fresh_draft_name(file_name);
+    name = fresh_name(file_name, draft_mark);
     FileDescriptor file(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
-    if (file || errno != EEXIST || attempt == most_draft_names) return file;
+    if (file || errno != EEXIST || attempt == most_fresh_names) return file;
   }
 }
+
+}  // namespace
+
+void make_the_owners(int file) {
+  struct stat status {};
+  if (fstat(file, &status) == 0 && (status.st_mode & (S_IRUSR | S_IWUSR)) != (S_IRUSR | S_IWUSR))
+    require(fchmod(file, (status.st_mode & 07777) | S_IRUSR | S_IWUSR) == 0);
+}
+
+namespace {
 
 // As many bytes as there are, up to the count.
 std::size_t read_up_to(int file, char* bytes, std::size_t count) {
@@ -231,56 +251,37 @@ bool alike(const std::filesystem::path& one, const std::filesystem::path& other)
   }
 }
 
-std::string swap_name(std::string_view file_name, ino_t inode) {
-  return std::string(file_name).append(swap_mark).append(std::to_string(inode));
-}
-
-namespace {
-
-// The inode in a swap's name, if it is one.
-std::optional<ino_t> swapped_inode(std::string_view name, std::string_view file_name) {
-  if (!name.starts_with(file_name)) return std::nullopt;
-  name.remove_prefix(file_name.size());
-  if (!name.starts_with(swap_mark)) return std::nullopt;
-  name.remove_prefix(swap_mark.size());
-  ino_t inode = 0;
-  const auto [end, error] = std::from_chars(name.begin(), name.end(), inode);
-  if (error != std::errc{} || end != name.end() || name.starts_with('0')) return std::nullopt;
-  return inode;
-}
-
-}  // namespace
-
 bool is_draft_name(std::string_view name, std::string_view file_name) {
-  if (!name.starts_with(file_name)) return false;
-  name.remove_prefix(file_name.size());
-  if (!name.starts_with(draft_mark)) return false;
-  name.remove_prefix(draft_mark.size());
-  return name.size() == draft_digits &&
-         std::ranges::all_of(name, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  return is_fresh_name(name, file_name, draft_mark);
 }
 
-void tidy_up_after_a_kill(int folder, std::string_view file_name,
-                          const std::function<std::string()>& free_kept_name) {
+bool is_swap_name(std::string_view name, std::string_view file_name) {
+  return is_fresh_name(name, file_name, swap_mark);
+}
+
+void tidy_up_after_a_kill(int folder, std::string_view file_name, const Leftovers& leftovers) {
   const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listing < 0) return;
   DIR* entries = fdopendir(listing);
   if (!entries) return void(close(listing));
-  std::vector<std::string> swapped_out;
+  std::vector<std::string> drafts;
+  std::vector<std::string> swaps;
   while (const dirent* entry = readdir(entries)) {
-    const std::string_view name = entry->d_name;
     struct stat status {};
-    if (!name.starts_with(file_name) || fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-      continue;
-    const bool draft = is_draft_name(name, file_name) && S_ISREG(status.st_mode);
-    const auto inode = swapped_inode(name, file_name);
-    // A draft, under either name, holds nothing but what the game was writing.
-    if (draft || (inode == status.st_ino && S_ISREG(status.st_mode))) unlinkat(folder, entry->d_name, 0);
-    else if (inode) swapped_out.emplace_back(name);
+    const std::string_view name = entry->d_name;
+    const bool swap = leftovers.swaps && is_swap_name(name, file_name);
+    if ((is_draft_name(name, file_name) || swap) &&
+        fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+      // A draft, under either name, holds nothing but what the writer was writing.
+      if (S_ISREG(status.st_mode) && (!swap || leftovers.swaps->is_draft(name))) drafts.emplace_back(name);
+      else if (swap) swaps.emplace_back(name);
+    }
   }
   closedir(entries);
-  for (const std::string& name : swapped_out) rename_without_replacing(folder, name, free_kept_name());
-  if (!swapped_out.empty()) fsync(folder);
+  for (const std::string& name : drafts) unlinkat(folder, name.c_str(), 0);
+  for (const std::string& name : swaps)
+    rename_without_replacing(folder, name, leftovers.swaps->free_kept_name());
+  if (!swaps.empty()) fsync(folder);
 }
 
 // A file system that keeps no list of a folder's own to flush says so with EINVAL.
@@ -297,6 +298,8 @@ Draft::Draft(int folder, std::string name, std::string_view content, std::option
       if (fchown(file.get(), attributes->owner, attributes->group) != 0)
         fchown(file.get(), -1, attributes->group);
       require(fchmod(file.get(), attributes->mode) == 0);
+    } else {
+      make_the_owners(file.get());
     }
     write_whole(file.get(), content);
     require(fsync(file.get()) == 0);
@@ -319,7 +322,7 @@ void Draft::put_in_place() {
   flush_folder(folder_);
 }
 
-Kept Draft::put_in_place_keeping(const std::string& kept) {
+Kept Draft::put_in_place_keeping(std::string& kept, const std::function<std::string()>& free_name) {
   const auto in_place_beside = [&](Kept how) {
     try {
       put_in_place();
@@ -330,31 +333,44 @@ Kept Draft::put_in_place_keeping(const std::string& kept) {
     }
     return how;
   };
+  // Each way tries the next free name where the one it was given is taken meanwhile.
+  const auto under_a_free_name = [&](const auto& keep) {
+    for (int attempt = 0; attempt < most_fresh_names; ++attempt) {
+      if (keep()) return true;
+      if (errno != EEXIST) return false;
+      kept = free_name();
+    }
+    return false;
+  };
+
   // A second name never replaces anything, and a link gets one of its own, not its target's.
-  if (linkat(folder_, name_.c_str(), folder_, kept.c_str(), 0) == 0)
+  if (under_a_free_name([&] { return linkat(folder_, name_.c_str(), folder_, kept.c_str(), 0) == 0; }))
     return in_place_beside(Kept::as_second_name);
   // A folder has no second names, nor has every file system, nor is every file the game's to link.
   if (!no_second_names(errno)) return Kept::not_at_all;
 
-  // Else the two change places in one step, under a name that tells which of them it holds: the draft
-  // until they change places, what stood at the name after, until it has the other name.
-  struct stat status {};
-  if (fstatat(folder_, own_name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return Kept::not_at_all;
-  const std::string swap = swap_name(name_, status.st_ino);
-  if (renameat2(folder_, own_name_.c_str(), folder_, swap.c_str(), RENAME_NOREPLACE) == 0) {
-    own_name_ = swap;
-    if (renameat2(folder_, swap.c_str(), folder_, name_.c_str(), RENAME_EXCHANGE) == 0) {
-      placed_ = true;
-      // Where the other name was taken meanwhile, the next to hold the folder keeps it under another.
-      rename_without_replacing(folder_, swap, kept);
-      flush_folder(folder_);
-      return Kept::swapped;
+  // Else the two change places in one step, under a name of the swap's own: until they have, it holds
+  // the draft, and after, what stood at the name, until that has the other name.
+  std::string swap;
+  for (int attempt = 0; attempt < most_fresh_names; ++attempt) {
+    swap = fresh_name(name_, swap_mark);
+    if (renameat2(folder_, own_name_.c_str(), folder_, swap.c_str(), RENAME_NOREPLACE) == 0) {
+      own_name_ = swap;
+      break;
     }
+    if (errno != EEXIST) break;
   }
-  if (errno == EEXIST || !no_swapping(errno)) return Kept::not_at_all;
+  if (own_name_ == swap && renameat2(folder_, swap.c_str(), folder_, name_.c_str(), RENAME_EXCHANGE) == 0) {
+    placed_ = true;
+    // Where that cannot be, the next to hold the folder keeps it under a name of its own.
+    under_a_free_name([&] { return rename_without_replacing(folder_, swap, kept); });
+    flush_folder(folder_);
+    return Kept::swapped;
+  }
+  if (!no_swapping(errno)) return Kept::not_at_all;
 
   // Else beside a copy.
-  if (!copy_whole(folder_, name_, kept)) return Kept::not_at_all;
+  if (!under_a_free_name([&] { return copy_whole(folder_, name_, kept); })) return Kept::not_at_all;
   return in_place_beside(Kept::as_copy);
 }
 

@@ -58,18 +58,28 @@ std::filesystem::path behind_links(const std::filesystem::path& path);
 bool alike(const std::filesystem::path& one, const std::filesystem::path& other);
 
 // Whether a name in a folder is one that a draft for the file of that name can have: the file's name,
-// ".draft-" and sixteen hexadecimal digits.
+// ".draft-" and sixteen hexadecimal digits. One under which a draft changes places with the file has
+// ".swap-" in their stead.
 bool is_draft_name(std::string_view name, std::string_view file_name);
+bool is_swap_name(std::string_view name, std::string_view file_name);
 
-// The name under which a draft changes places with the file of that name: the file's name, ".swap-" and
-// the draft's inode, so that one found after a kill tells which of the two it holds.
-std::string swap_name(std::string_view file_name, ino_t inode);
+// What a writer that was killed while saving can have left beside the file.
+struct Leftovers {
+  // A writer that kept the file whole by a swap can have left either file under the swap's name.
+  struct Swaps {
+    std::function<bool(std::string_view name)> is_draft;
+    std::function<std::string()> free_kept_name;
+  };
+  std::optional<Swaps> swaps;
+};
 
 // Puts right what a writer killed while saving the file of that name left in a folder: its drafts go,
 // and what it was keeping whole takes a kept name of its own. Only whoever holds the folder and the file
 // for itself may, as no other writer can be at them then.
-void tidy_up_after_a_kill(int folder, std::string_view file_name,
-                          const std::function<std::string()>& free_kept_name);
+void tidy_up_after_a_kill(int folder, std::string_view file_name, const Leftovers& leftovers);
+
+// Makes an open file that the game made its owner's to read and write, whatever the mask of new files.
+void make_the_owners(int file);
 
 // How what stood at a path was kept, when a new file took its place.
 enum class Kept { not_at_all, as_second_name, swapped, as_copy };
@@ -90,9 +100,9 @@ class Draft {
   // The same, keeping what stands at the name whole under another name in the folder: a second name of
   // it where the file system has them, else it is swapped out in the same step as the draft comes in,
   // else the draft comes in beside a copy of it. At every moment the name holds the old or the new file.
-  // Where none of those can be done, nothing changes: it returns not_at_all, and errno says why (EEXIST:
-  // the other name is taken).
-  Kept put_in_place_keeping(const std::string& kept);
+  // The other name is taken from the function given where the one given is taken meanwhile. Where none
+  // of those can be done, nothing changes: it returns not_at_all, and errno says why.
+  Kept put_in_place_keeping(std::string& kept, const std::function<std::string()>& free_name);
   bool placed() const { return placed_; }
   // The draft as it stands, to read or to lock, whatever name it comes to have.
   FileDescriptor open() const;

@@ -72,7 +72,10 @@ int linkat(int from_folder, const char* from, int to_folder, const char* to, int
 int link(const char* from, const char* to) noexcept { return linkat(AT_FDCWD, from, AT_FDCWD, to, 0); }
 
 int renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned flags) noexcept {
-  if (fails(faults.swaps && (flags & RENAME_EXCHANGE), EINVAL)) return taken(-1);
+  if (fails(
+          (faults.swaps && (flags & RENAME_EXCHANGE)) || (faults.safe_renames && (flags & RENAME_NOREPLACE)),
+          EINVAL))
+    return taken(-1);
   return taken(syscall(SYS_renameat2, from_folder, from, to_folder, to, flags));
 }
 

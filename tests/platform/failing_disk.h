@@ -15,6 +15,7 @@ class FailingDisk {
     int flush_failure = EIO;      // with this errno
     bool second_names = false;    // linkat fails, as on a file system without hard links
     bool swaps = false;           // renameat2 cannot exchange two names
+    bool safe_renames = false;    // nor rename without replacing
     // The process is killed by SIGKILL right after this many steps, counted from here; 0 for never.
     int kill_after = 0;
   };

@@ -80,6 +80,16 @@ TEST_F(IniStorageTest, MakesTheFileAndReadsBackExactlyWhatWasWritten) {
   }
   EXPECT_THAT(on_disk(), HasSubstr("Coins=100000\n"));
 
+  // Whatever the mask of new files, a save that the game makes is its own to write.
+  fs::remove_all(folder);
+  const mode_t mask = umask(0277);
+  relaunched();
+  EXPECT_EQ(save({{"Coins", 3}}), "");
+  umask(mask);
+  EXPECT_EQ(relaunched().read("Progress", "Coins"), 3);
+  EXPECT_EQ(save({{"Coins", 4}}), "");
+  EXPECT_EQ(relaunched().read("Progress", "Coins"), 4);
+
   // Through a link to a file that is not there yet, which the save makes.
   fs::remove(file);
   fs::create_symlink("elsewhere/save.ini", file);
@@ -452,6 +462,8 @@ TEST_F(IniStorageTest, AKillAtAnyStepOfKeepingAnUnfitFileLeavesAWholeSaveAndKeep
        {.second_names = true, .swaps = true},
        80 << 20,
        false},
+      {"without second names, swaps or renames that replace nothing",
+       {.second_names = true, .swaps = true, .safe_renames = true}},
   };
   const fs::path pristine = folder.string() + "-pristine";
   const auto names_holding_the_old_file = [&] {
@@ -536,6 +548,32 @@ TEST_F(IniStorageTest, KeepsAnUnfitFileOnceWhateverNamesStandBetween) {
   }
 }
 
+// A kept name that something takes between the launch and the save is said once, and the next free one
+// serves, however the disk keeps the file.
+TEST_F(IniStorageTest, AKeptNameTakenMeanwhileIsSaidOnce) {
+  const FailingDisk::Faults disks[] = {{}, {.second_names = true}, {.second_names = true, .swaps = true}};
+  for (const FailingDisk::Faults& disk : disks) {
+    fs::remove_all(folder);
+    put(utf16("[Progress]\r\nCoins=7\r\n"));
+    testing::internal::CaptureStderr();
+    relaunched().read("Progress", "Coins");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("keeping it whole as " + file.string() + ".kept "));
+    std::ofstream(file.string() + ".kept") << "mine\n";
+    const FailingDisk failing(disk);
+    const std::string said = save({{"Coins", 8}});
+    EXPECT_THAT(said, HasSubstr(": " + file.string() + ".kept is taken; keeping " + file.string() + " as " +
+                                file.string() + ".kept-2 instead\n"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path().filename());
+    EXPECT_EQ(left, (std::set<std::string>{"save.ini", "save.ini.kept", "save.ini.kept-2"}));
+    EXPECT_EQ(read_whole_file(file.string() + ".kept", 100).bytes, "mine\n");
+    EXPECT_EQ(read_whole_file(file.string() + ".kept-2", 100).bytes, utf16("[Progress]\r\nCoins=7\r\n"));
+    EXPECT_EQ(on_disk(), "[Progress]\nCoins=8\n");
+  }
+}
+
 // No file but its own: where the save is a link, the draft is made beside the file that it leads to,
 // under a name that nothing there has. What a player keeps there, under any name, stays as it is and
 // stands in the way of no save. Only in the save's own folder, which the game holds, are the drafts that
@@ -559,6 +597,7 @@ TEST_F(IniStorageTest, TouchesNoFileButItsOwnInAnyFolder) {
        false,
        {Save::plain, Save::linked_elsewhere, Save::linked_beside}},
       {folder / "real.ini.draft-0123456789abcdef", false, {Save::linked_beside}},
+      {folder / "real.ini.swap-0123456789abcdef"},
       {elsewhere / "save.ini.tmp"},
       {elsewhere / "save.ini.draft-0123456789abcdef"},
   };
@@ -596,6 +635,25 @@ TEST_F(IniStorageTest, TouchesNoFileButItsOwnInAnyFolder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) found.insert(entry.path());
     EXPECT_EQ(found, expected) << what;
   }
+
+  // Where the folder that a link leads into cannot be made, nothing beside the save is taken for a draft
+  // of the file that the link leads to.
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::ofstream(folder / "blocker") << "mine\n";
+  std::ofstream(folder / "real.ini.draft-0123456789abcdef") << "mine\n";
+  fs::create_symlink("blocker/sub/real.ini", file);
+  testing::internal::CaptureStderr();
+  relaunched();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, HasSubstr("cannot save to " + file.string() + ", as the folder " + folder.string() +
+                              "/blocker/sub that it leads into cannot be made (Not a directory)"));
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  EXPECT_EQ(save({{"Coins", 2}}), "");
+  std::set<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) found.insert(entry.path());
+  EXPECT_EQ(found,
+            (std::set<fs::path>{file, folder / "blocker", folder / "real.ini.draft-0123456789abcdef"}));
 }
 
 // A save is one game's for as long as it plays: a folder that the player deletes under it and that a
