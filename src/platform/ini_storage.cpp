@@ -442,13 +442,25 @@ bool IniStorage::keep_aside(Draft& draft) {
     return true;
   }
   std::string kept = kept_as_.filename();
-  const Kept how = draft.put_in_place_keeping(kept, [this] { return free_kept_name(); });
-  const int failure = errno;
-  if (kept != kept_as_.filename()) {
+  // Where the name said at the launch was taken meanwhile, the one that serves is said, once the file
+  // stands under it, even if the folder that lists it then cannot be flushed.
+  const auto tell_the_kept_name = [&] {
+    if (kept == kept_as_.filename()) return;
     const auto taken = std::exchange(kept_as_, kept_as_.parent_path() / kept);
     complain(taken.string() + " is taken; keeping " + location() + " as " + kept_as_.string() + " instead");
+  };
+  Kept how = Kept::not_at_all;
+  try {
+    how = draft.put_in_place_keeping(kept, [this] { return free_kept_name(); });
+  } catch (const std::system_error&) {
+    if (draft.placed()) tell_the_kept_name();
+    throw;
   }
-  if (how != Kept::not_at_all) return true;
+  const int failure = errno;
+  if (how != Kept::not_at_all) {
+    tell_the_kept_name();
+    return true;
+  }
   refuse("not saving, as " + location() + " cannot be kept whole as " + kept_as_.string() + " (" +
          std::strerror(failure) + "), and stays as it is; trying again at the next save, and at the end");
   return false;

@@ -65,7 +65,10 @@ int fsync(int file) {
 }
 
 int linkat(int from_folder, const char* from, int to_folder, const char* to, int flags) noexcept {
-  if (fails(faults.second_names, EPERM)) return taken(-1);
+  // A name that is taken is said before the file system is asked, as the kernel does.
+  struct stat status {};
+  const bool taken_name = fstatat(to_folder, to, &status, AT_SYMLINK_NOFOLLOW) == 0;
+  if (fails(faults.second_names, taken_name ? EEXIST : EPERM)) return taken(-1);
   return taken(syscall(SYS_linkat, from_folder, from, to_folder, to, flags));
 }
 

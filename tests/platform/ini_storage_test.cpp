@@ -551,7 +551,13 @@ TEST_F(IniStorageTest, KeepsAnUnfitFileOnceWhateverNamesStandBetween) {
 // A kept name that something takes between the launch and the save is said once, and the next free one
 // serves, however the disk keeps the file.
 TEST_F(IniStorageTest, AKeptNameTakenMeanwhileIsSaidOnce) {
-  const FailingDisk::Faults disks[] = {{}, {.second_names = true}, {.second_names = true, .swaps = true}};
+  // Also where the folder then cannot be flushed, once the file stands under that name.
+  const FailingDisk::Faults disks[] = {{},
+                                       {.second_names = true},
+                                       {.second_names = true, .swaps = true},
+                                       {.folder_flushes = true},
+                                       {.folder_flushes = true, .second_names = true},
+                                       {.folder_flushes = true, .second_names = true, .swaps = true}};
   for (const FailingDisk::Faults& disk : disks) {
     fs::remove_all(folder);
     put(utf16("[Progress]\r\nCoins=7\r\n"));
@@ -564,7 +570,7 @@ TEST_F(IniStorageTest, AKeptNameTakenMeanwhileIsSaidOnce) {
     const std::string said = save({{"Coins", 8}});
     EXPECT_THAT(said, HasSubstr(": " + file.string() + ".kept is taken; keeping " + file.string() + " as " +
                                 file.string() + ".kept-2 instead\n"));
-    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), disk.folder_flushes ? 2 : 1) << said;
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path().filename());
     EXPECT_EQ(left, (std::set<std::string>{"save.ini", "save.ini.kept", "save.ini.kept-2"}));
@@ -572,6 +578,36 @@ TEST_F(IniStorageTest, AKeptNameTakenMeanwhileIsSaidOnce) {
     EXPECT_EQ(read_whole_file(file.string() + ".kept-2", 100).bytes, utf16("[Progress]\r\nCoins=7\r\n"));
     EXPECT_EQ(on_disk(), "[Progress]\nCoins=8\n");
   }
+
+  // Nor is a name said for a file that cannot be kept under any.
+  fs::remove_all(folder);
+  put(utf16("[Progress]\r\nCoins=7\r\n"));
+  fs::resize_file(file, 80 << 20);
+  testing::internal::CaptureStderr();
+  relaunched().read("Progress", "Coins");
+  testing::internal::GetCapturedStderr();
+  std::ofstream(file.string() + ".kept") << "mine\n";
+  const FailingDisk without_any({.second_names = true, .swaps = true});
+  const std::string said = save({{"Coins", 8}});
+  EXPECT_THAT(said, HasSubstr("not saving, as " + file.string() + " cannot be kept whole"));
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
+// A game killed while it swapped an unfit file out can leave either file under the swap's name: the next
+// launch takes away its own draft, and keeps the other whole under a kept name.
+TEST_F(IniStorageTest, PutsRightWhatAKillLeftHalfKept) {
+  const std::string unfit = utf16("[Progress]\r\nCoins=7\r\n");
+  put("[Progress]\nCoins=8\n");
+  std::ofstream(file.string() + ".swap-0123456789abcdef") << "[Progress]\nCoins=8\n";
+  std::ofstream(file.string() + ".swap-fedcba9876543210") << unfit;
+  fs::create_directory(file.string() + ".swap-00000000000000ff");
+  relaunched();
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path().filename());
+  EXPECT_EQ(left, (std::set<std::string>{"save.ini", "save.ini.kept", "save.ini.kept-2"}));
+  const bool unfit_first = fs::is_regular_file(file.string() + ".kept");
+  EXPECT_EQ(read_whole_file(file.string() + (unfit_first ? ".kept" : ".kept-2"), 100).bytes, unfit);
+  EXPECT_TRUE(fs::is_directory(file.string() + (unfit_first ? ".kept-2" : ".kept")));
 }
 
 // No file but its own: where the save is a link, the draft is made beside the file that it leads to,
