@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/system_calls.h"
+
 namespace tessaryn {
 
 // An open file that closes itself. False if it could not be opened; errno then says why.
@@ -15,7 +17,7 @@ class FileDescriptor {
       : FileDescriptor(AT_FDCWD, path, flags, mode) {}
   // A path that is not absolute is taken from the open folder given.
   FileDescriptor(int folder, const std::filesystem::path& path, int flags, mode_t mode = 0666)
-      : number_(openat(folder, path.c_str(), flags | O_CLOEXEC, mode)) {}
+      : number_(open_file(folder, path.c_str(), flags | O_CLOEXEC, mode)) {}
   FileDescriptor(FileDescriptor&& other) : number_(std::exchange(other.number_, -1)) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;

@@ -9,10 +9,8 @@
 // more try at the end of the game. Only a value that the game took for a default while the file could not
 // be read gives way to the one that the file turns out to hold.
 //
-// One game holds a save at a time, for as long as it plays: it holds the save's folder and the file that
-// the save leads to through any links, and it looks before each save that what it holds is still what
-// stands at the save's path. It touches no file but the save, its own drafts and the names that it keeps
-// an unfit file under.
+// One game holds a save at a time, for as long as it plays (SaveHold). It touches no file but the save,
+// its own drafts and the names that it keeps an unfit file under (KeptNames).
 #pragma once
 
 #include <atomic>
@@ -25,9 +23,9 @@
 #include <vector>
 
 #include "engine/ports/storage.h"
-#include "platform/file_descriptor.h"
 #include "platform/ini_document.h"
-#include "platform/save_folder.h"
+#include "platform/kept_names.h"
+#include "platform/save_hold.h"
 #include "platform/whole_file.h"
 
 namespace tessaryn {
@@ -59,7 +57,8 @@ class IniStorage final : public Storage {
   bool exists() const override;
   std::string location() const override { return file_; }
 
-  // One more try at saving what is not on disk yet, at the end of the game.
+  // One more try at saving what is not on disk yet, at the end of the game, which says what is lost
+  // where it fails.
   void flush();
   // How often the file has been read and parsed.
   int loads() const { return loads_; }
@@ -75,6 +74,8 @@ class IniStorage final : public Storage {
     // Its owner may not write it, so nothing will.
     bool read_only = false;
     IniDocument document;
+
+    bool can_be_saved_into() const { return failure.empty() && unfit.empty() && !read_only; }
   };
   // A value given to be saved that is not on disk yet.
   struct Pending {
@@ -83,78 +84,36 @@ class IniStorage final : public Storage {
     double value = 0;
   };
 
-  // Where a save that can be carried unchanged is written: a name in a folder that the game holds.
-  struct Place {
-    int folder = -1;
-    std::string name;
-  };
-
-  enum class Hold { held, in_use, no_folder };
-  // Holds the save's folder and opens the folder of the file that it leads to, unless they are still the
-  // ones at their paths, and finds that file's name there.
-  Hold hold_the_folders();
-  // Holds the file that the save leads to as it stands, whatever links lead to it, unless it holds it
-  // still: one game a file. It makes one that is not there yet if asked.
-  Hold hold_the_file(FileStamp stamp, bool make);
-  // Holds a file that is open, if it is still the one at a path, where one is given.
-  Hold hold_the_file(FileDescriptor file, const std::filesystem::path* still_at);
-  void tell_unlocked(const std::string& what, const std::string& why);
-  // Puts right what a game killed while saving left in the save's folder.
-  void tidy_up();
-  // Whether a file holds what a save may be written into as it stands.
-  bool is_a_save(const std::filesystem::path& path) const;
-  Place place() const;
-  // Holds the draft that is about to take the file's place, so that no other game can take it meanwhile,
-  // and, once it has, the file as it then stands.
-  void hold_the_draft(const Draft& draft);
-  void take_the_draft_as_held(const FileStamp& stamp);
-  // Saves nothing more, having said so.
-  void leave_to_another_game();
-  // Where the save goes now, or nothing if it cannot go anywhere, which has been said.
-  std::optional<Place> where_to_save();
+  // Reads what a path holds, and judges whether a save can be written into it as it stands: the save
+  // at the launch and before each save, and what a game killed while keeping a file aside left.
+  static Loaded read_save(const std::filesystem::path& path, std::string_view section,
+                          const FileStamp& stamp);
   const Loaded& current(bool retry_a_failure = false) const;
   Loaded load(const FileStamp& stamp) const;
   // Takes what was read as the file's state, and tells once of what is wrong with it.
   void take(Loaded fresh) const;
-  void save_pending();
+  const Pending* pending(std::string_view section, std::string_view key) const;
+
+  // Saves every value that waits, and returns why it could not, in words that follow "as"; nothing once
+  // all of them are on the disk.
+  std::optional<std::string> save_pending();
+  std::optional<std::string> write_pending(const Loaded& before);
   // The text of the file with every pending value in it.
   std::string text_with_pending(const Loaded& before) const;
-  const Pending* pending(std::string_view section, std::string_view key) const;
-  // Puts a new file in the place of an unfit one, which it keeps whole under a name of its own. False if
-  // it cannot, which it says.
-  bool keep_aside(Draft& draft);
-  // The first name beside the save that holds what stands at its path whole already, else the first free
-  // one, and which it is.
-  std::pair<std::filesystem::path, bool> kept_name() const;
-  std::filesystem::path kept_name(int number) const;
-  int free_kept_number() const;
-  std::string free_kept_name() const;
-  void refuse(std::string_view why);
+  // Drops the values that the game took for their defaults while the file could not be read, where the
+  // file turns out to hold them.
+  void forget_guesses(const Loaded& before);
+  void tidy_up();
+  // Saves nothing more, having said so.
+  std::string leave_to_another_game();
+  // Says once for each cause, until a save goes through again, and returns the cause.
+  std::string refuse(std::string_view line, std::string cause);
   static std::string address(std::string_view section, std::string_view key);
 
   std::filesystem::path file_;
   std::string section_;
-  // The save's folder, held, and that of the file that a link at the save's path leads to, where that is
-  // another, open.
-  std::optional<SaveFolder> folder_;
-  std::optional<SaveFolder> far_folder_;
-  // The name of the file that the save's path leads to, in the one or the other, and whether that is a
-  // file of another name beside the save.
-  std::string name_in_folder_;
-  bool target_beside_ = false;
-  // The file that the save leads to, held, as it was last saved or read, and the draft that is to
-  // replace it.
-  struct HeldFile {
-    FileDescriptor descriptor;
-    dev_t device = 0;
-    ino_t inode = 0;
-  };
-  std::optional<HeldFile> held_file_;
-  std::optional<FileDescriptor> held_draft_;
-  // The file system cannot hold a folder or file for one game, which has been said.
-  bool told_unlocked_ = false;
-  // The save's folder has been held anew, and may hold what a game killed while saving left there.
-  bool untidy_ = false;
+  SaveHold hold_;
+  mutable KeptNames kept_names_;
   // Another game took the save since this one began, which has been said.
   bool second_game_ = false;
   // The last save is in place, but the disk did not say yes to the folder that lists it.
@@ -164,9 +123,6 @@ class IniStorage final : public Storage {
   mutable std::atomic<int> loads_ = 0;
   // What has been told of the file, so that it is told once: its identity and what is wrong with it.
   mutable std::string told_;
-  mutable std::filesystem::path kept_as_;
-  // What stands at the save's path stands whole under that name already.
-  mutable bool already_kept_ = false;
   std::vector<Pending> pending_;
   // The keys that were read while the file could not be, and so were taken for their defaults.
   mutable std::unordered_set<std::string> read_blind_;

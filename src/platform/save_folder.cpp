@@ -2,6 +2,7 @@
 
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -13,33 +14,83 @@
 namespace tessaryn {
 namespace {
 
+// A folder that could not be made, and the last link on the way to it, if any, where that leads.
+struct Unmade {
+  int failure = 0;
+  std::filesystem::path link;
+  std::filesystem::path leads_to;
+};
+
 // Makes the folders missing on the way to a path, each flushed into the folder that lists it, so that a
-// new save's folder is no less on the disk than the save.
-void make_folders(const std::filesystem::path& path) {
-  std::vector<std::filesystem::path> missing;
-  for (std::filesystem::path at = path; !at.empty(); at = at.parent_path()) {
-    struct stat status {};
-    if (stat(at.c_str(), &status) == 0) {
-      if (!S_ISDIR(status.st_mode)) throw std::system_error(ENOTDIR, std::generic_category());
-      break;
+// new save's folder is no less on the disk than the save. A link on the way that leads to a folder not
+// made yet, as one into a sync folder can, is followed, and that folder made where it leads.
+std::optional<Unmade> make_folders(const std::filesystem::path& path) {
+  constexpr int most_links = 40;
+  Unmade unmade;
+  const auto failed = [&](int failure) {
+    unmade.failure = failure;
+    return unmade;
+  };
+  std::error_code failure;
+  const std::filesystem::path whole = std::filesystem::absolute(path, failure);
+  if (failure) return failed(failure.value());
+  // What is left to walk, from a folder that is no link and stands.
+  std::vector<std::filesystem::path> ahead(whole.begin(), whole.end());
+  std::reverse(ahead.begin(), ahead.end());
+  std::filesystem::path at = ahead.back();
+  ahead.pop_back();
+  for (int turns = 0; !ahead.empty();) {
+    const std::filesystem::path step = std::move(ahead.back());
+    ahead.pop_back();
+    if (step.empty() || step == ".") continue;
+    if (step == "..") {
+      at = at.parent_path();
+      continue;
     }
-    if (errno != ENOENT) throw std::system_error(errno, std::generic_category());
-    missing.push_back(at);
-    if (at == at.parent_path()) break;
+    const std::filesystem::path next = at / step;
+    struct stat status {};
+    if (lstat(next.c_str(), &status) != 0) {
+      if (errno != ENOENT) return failed(errno);
+      if (mkdir(next.c_str(), 0777) != 0) {
+        // Made meanwhile, by someone else: looked at again.
+        if (errno != EEXIST || ++turns > most_links) return failed(errno);
+        ahead.push_back(step);
+        continue;
+      }
+      // The owner's to write, whatever the mask of new files says.
+      struct stat made {};
+      if (lstat(next.c_str(), &made) != 0 ||
+          ((made.st_mode & S_IRWXU) != S_IRWXU && chmod(next.c_str(), (made.st_mode & 07777) | S_IRWXU) != 0))
+        return failed(errno);
+      const FileDescriptor parent(at, O_RDONLY | O_DIRECTORY);
+      if (!parent) return failed(errno);
+      try {
+        flush_folder(parent.get());
+      } catch (const std::system_error& error) {
+        return failed(error.code().value());
+      }
+      at = next;
+    } else if (S_ISLNK(status.st_mode)) {
+      if (++turns > most_links) return failed(ELOOP);
+      std::string leads_to(status.st_size + 1, '\0');
+      const ssize_t length = readlink(next.c_str(), leads_to.data(), leads_to.size());
+      if (length < 0) return failed(errno);
+      leads_to.resize(length);
+      const std::filesystem::path target(leads_to);
+      unmade.link = next;
+      unmade.leads_to = (at / target).lexically_normal();
+      if (target.is_absolute()) at = target.root_path();
+      for (auto part = std::make_reverse_iterator(target.end());
+           part != std::make_reverse_iterator(target.begin()); ++part) {
+        if (!part->has_root_directory() && !part->has_root_name()) ahead.push_back(*part);
+      }
+    } else if (S_ISDIR(status.st_mode)) {
+      at = next;
+    } else {
+      return failed(ENOTDIR);
+    }
   }
-  for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
-    if (mkdir(folder->c_str(), 0777) != 0 && errno != EEXIST)
-      throw std::system_error(errno, std::generic_category());
-    // The owner's to write, whatever the mask of new files says.
-    struct stat made {};
-    if (stat(folder->c_str(), &made) != 0 || ((made.st_mode & S_IRWXU) != S_IRWXU &&
-                                              chmod(folder->c_str(), (made.st_mode & 07777) | S_IRWXU) != 0))
-      throw std::system_error(errno, std::generic_category());
-    const FileDescriptor parent(folder->has_parent_path() ? folder->parent_path() : ".",
-                                O_RDONLY | O_DIRECTORY);
-    if (!parent) throw std::system_error(errno, std::generic_category());
-    flush_folder(parent.get());
-  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -51,16 +102,18 @@ std::optional<FolderIdentity> FolderIdentity::of(const std::filesystem::path& pa
 }
 
 Lock lock_for_this_game(int file) {
-  if (flock(file, LOCK_EX | LOCK_NB) == 0) return Lock::held;
+  if (lock_file(file, LOCK_EX | LOCK_NB) == 0) return Lock::held;
   return errno == EWOULDBLOCK ? Lock::in_use : Lock::unlockable;
 }
 
 SaveFolder::SaveFolder(std::filesystem::path path, bool make, bool hold) : path_(std::move(path)) {
   if (make) {
-    try {
-      make_folders(path_);
-    } catch (const std::system_error& failure) {
-      failure_ = "cannot be made (" + failure.code().message() + ")";
+    if (const std::optional<Unmade> unmade = make_folders(path_)) {
+      const std::string cause = std::strerror(unmade->failure);
+      failure_ = unmade->link.empty()
+                     ? "cannot be made (" + cause + ")"
+                     : "cannot be made at " + unmade->leads_to.string() + ", where the link " +
+                           unmade->link.string() + " leads (" + cause + ")";
       return;
     }
   }

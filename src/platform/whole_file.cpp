@@ -83,7 +83,7 @@ namespace {
 std::size_t read_up_to(int file, char* bytes, std::size_t count) {
   std::size_t filled = 0;
   while (filled < count) {
-    const ssize_t got = read(file, bytes + filled, count - filled);
+    const ssize_t got = read_some(file, bytes + filled, count - filled);
     if (got == 0) break;
     require(got > 0);
     filled += got;
@@ -93,7 +93,7 @@ std::size_t read_up_to(int file, char* bytes, std::size_t count) {
 
 void write_whole(int file, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(file, bytes.data(), bytes.size());
+    const ssize_t written = write_some(file, bytes.data(), bytes.size());
     require(written > 0);
     bytes.remove_prefix(written);
   }
@@ -148,7 +148,7 @@ bool copy_whole(int folder, const std::string& from, const std::string& to) {
     while (const std::size_t count = read_up_to(source.get(), buffer, sizeof buffer))
       write_whole(copy.get(), {buffer, count});
     require(fchmod(copy.get(), status.st_mode & 07777) == 0);
-    require(fsync(copy.get()) == 0);
+    require(flush_file(copy.get()) == 0);
     require(copy.close());
     require(rename_without_replacing(folder, draft, to));
     return true;
@@ -195,7 +195,7 @@ WholeFile read_whole_file(const std::filesystem::path& path, std::size_t most_by
   WholeFile whole{.kind = WholeFile::Kind::read, .bytes = std::string(wanted, '\0'), .mode = status.st_mode};
   std::size_t filled = 0;
   while (filled < whole.bytes.size()) {
-    const ssize_t count = read(file.get(), whole.bytes.data() + filled, whole.bytes.size() - filled);
+    const ssize_t count = read_some(file.get(), whole.bytes.data() + filled, whole.bytes.size() - filled);
     if (count == 0) break;
     require(count > 0);
     filled += count;
@@ -260,7 +260,7 @@ bool is_swap_name(std::string_view name, std::string_view file_name) {
 }
 
 void tidy_up_after_a_kill(int folder, std::string_view file_name, const Leftovers& leftovers) {
-  const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int listing = open_file(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (listing < 0) return;
   DIR* entries = fdopendir(listing);
   if (!entries) return void(close(listing));
@@ -281,11 +281,11 @@ void tidy_up_after_a_kill(int folder, std::string_view file_name, const Leftover
   for (const std::string& name : drafts) unlinkat(folder, name.c_str(), 0);
   for (const std::string& name : swaps)
     rename_without_replacing(folder, name, leftovers.swaps->free_kept_name());
-  if (!swaps.empty()) fsync(folder);
+  if (!swaps.empty()) flush_file(folder);
 }
 
 // A file system that keeps no list of a folder's own to flush says so with EINVAL.
-void flush_folder(int folder) { require(fsync(folder) == 0 || errno == EINVAL); }
+void flush_folder(int folder) { require(flush_file(folder) == 0 || errno == EINVAL); }
 
 Draft::Draft(int folder, std::string name, std::string_view content, std::optional<FileAttributes> attributes)
     : folder_(folder), name_(std::move(name)) {
@@ -302,7 +302,7 @@ Draft::Draft(int folder, std::string name, std::string_view content, std::option
       make_the_owners(file.get());
     }
     write_whole(file.get(), content);
-    require(fsync(file.get()) == 0);
+    require(flush_file(file.get()) == 0);
     require(file.close());
   } catch (const std::system_error&) {
     unlinkat(folder_, own_name_.c_str(), 0);

@@ -81,8 +81,9 @@ void tidy_up_after_a_kill(int folder, std::string_view file_name, const Leftover
 // Makes an open file that the game made its owner's to read and write, whatever the mask of new files.
 void make_the_owners(int file);
 
-// How what stood at a path was kept, when a new file took its place.
-enum class Kept { not_at_all, as_second_name, swapped, as_copy };
+// How what stood at a path was kept, when a new file took its place: it may stand whole under the other
+// name already.
+enum class Kept { not_at_all, already, as_second_name, swapped, as_copy };
 
 // A new file, written whole and flushed to the disk in an open folder under a name that no other file
 // there has, until it takes the place of the file of the name it was written for. One that never does is

@@ -1,9 +1,11 @@
-// A disk that fails on purpose while one of these lives. The game's calls that change the disk reach the
-// stand-ins of this test program before the system's own, so that a test can refuse a flush, take away
-// the second names and swaps that some file systems lack, or kill the process after any step.
+// A disk that fails on purpose while one of these lives. The game's calls on the disk reach the stand-ins
+// of this test program before the system's own, so that a test can refuse a flush, take away the second
+// names and swaps that some file systems lack, interrupt a call as a signal does, draw a draft's name
+// twice, or kill the process after any step.
 #pragma once
 
 #include <cerrno>
+#include <cstddef>
 
 namespace tessaryn {
 
@@ -18,6 +20,15 @@ class FailingDisk {
     bool safe_renames = false;    // nor rename without replacing
     // The process is killed by SIGKILL right after this many steps, counted from here; 0 for never.
     int kill_after = 0;
+    // The first such call from here on fails with EINTR, having done nothing, as under a signal.
+    bool interrupted_opens = false;
+    bool interrupted_reads = false;  // of a file, not of the standard streams
+    bool interrupted_writes = false;
+    bool interrupted_locks = false;
+    // A write of a file writes at most this many bytes; 0 for all it is given.
+    std::size_t short_writes = 0;
+    // The random source gives the same number this many times from here on.
+    int repeated_names = 0;
   };
 
   explicit FailingDisk(Faults faults);
@@ -28,6 +39,10 @@ class FailingDisk {
   // Steps taken since: each rename, link, unlink, symlink and flush, done or not.
   int steps() const;
   int folder_flushes() const;
+  // Calls interrupted and writes cut short since.
+  int interruptions() const;
+  // The number that the random source repeats.
+  static constexpr unsigned long long repeated_number = 0x0123456789abcdef;
 };
 
 }  // namespace tessaryn

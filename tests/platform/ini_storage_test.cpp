@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -322,7 +323,14 @@ TEST_F(IniStorageTest, KeepsEveryValueThatAWriteWasRefusedUntilOneGoesThrough) {
     EXPECT_THAT(refused, HasSubstr("cannot save to " + file.string()));
     EXPECT_EQ(std::ranges::count(refused, '\n'), 1) << refused;
     EXPECT_EQ(save({{"Plasma", 3}}), "");
+    // The try at the end has the last word.
+    testing::internal::CaptureStderr();
     storage().flush();
+    const std::string at_the_end = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(at_the_end, HasSubstr(": could not save to " + file.string() +
+                                      " at the end, as writing it failed (Input/output error); what was not "
+                                      "saved is lost\n"));
+    EXPECT_EQ(std::ranges::count(at_the_end, '\n'), 1) << at_the_end;
     EXPECT_EQ(on_disk(), before);
     EXPECT_EQ(storage().read("Progress", "Coins"), 500);
 
@@ -546,6 +554,53 @@ TEST_F(IniStorageTest, KeepsAnUnfitFileOnceWhateverNamesStandBetween) {
     EXPECT_EQ(after, before);
     EXPECT_EQ(on_disk(), "[Progress]\nCoins=8\n");
   }
+
+  // A kept name that holds a file of the same size with other bytes holds another file.
+  fs::remove_all(folder);
+  put(unfit);
+  std::string other = unfit;
+  other.back() = 'x';
+  std::ofstream(file.string() + ".kept") << other;
+  testing::internal::CaptureStderr();
+  relaunched().read("Progress", "Coins");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("keeping it whole as " + file.string() + ".kept-2"));
+  EXPECT_EQ(save({{"Coins", 8}}), "");
+  EXPECT_EQ(read_whole_file(file.string() + ".kept-2", 100).bytes, unfit);
+  EXPECT_EQ(read_whole_file(file.string() + ".kept", 100).bytes, other);
+}
+
+// Where the name that an unfit file stood whole under at the launch no longer holds it when the game
+// saves, because the player took it away or put another file there, the file is kept again.
+TEST_F(IniStorageTest, KeepsAnUnfitFileAgainThatItsKeptNameNoLongerHolds) {
+  const std::string unfit = utf16("[Progress]\r\nCoins=7\r\n");
+  const fs::path kept = file.string() + ".kept";
+  struct Change {
+    std::string what;
+    std::function<void()> make;
+    fs::path kept_again;
+  };
+  const Change changes[] = {
+      {"taken away", [&] { fs::remove(kept); }, kept},
+      {"another file put in its place",
+       [&] {
+         fs::remove(kept);
+         std::ofstream(kept) << utf16("[Progress]\r\nCoins=9\r\n");
+       },
+       file.string() + ".kept-2"},
+  };
+  for (const Change& change : changes) {
+    fs::remove_all(folder);
+    put(unfit);
+    fs::create_hard_link(file, kept);
+    testing::internal::CaptureStderr();
+    relaunched().read("Progress", "Coins");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("already")) << change.what;
+    change.make();
+    save({{"Coins", 8}});
+    EXPECT_EQ(on_disk(), "[Progress]\nCoins=8\n") << change.what;
+    EXPECT_EQ(read_whole_file(change.kept_again, 100).bytes, unfit) << change.what;
+  }
 }
 
 // A kept name that something takes between the launch and the save is said once, and the next free one
@@ -612,8 +667,9 @@ TEST_F(IniStorageTest, PutsRightWhatAKillLeftHalfKept) {
 
 // No file but its own: where the save is a link, the draft is made beside the file that it leads to,
 // under a name that nothing there has. What a player keeps there, under any name, stays as it is and
-// stands in the way of no save. Only in the save's own folder, which the game holds, are the drafts that
-// a game killed while saving left behind taken away, and only what its own naming can have made.
+// stands in the way of no save. The drafts that a game killed while saving left behind are taken away
+// only where the game holds what they were for: in the save's own folder, and beside the file that a
+// link leads to once it holds that file; and only what its own naming can have made.
 TEST_F(IniStorageTest, TouchesNoFileButItsOwnInAnyFolder) {
   const fs::path elsewhere = folder / "elsewhere";
   enum class Save { plain, linked_elsewhere, linked_beside };
@@ -635,7 +691,10 @@ TEST_F(IniStorageTest, TouchesNoFileButItsOwnInAnyFolder) {
       {folder / "real.ini.draft-0123456789abcdef", false, {Save::linked_beside}},
       {folder / "real.ini.swap-0123456789abcdef"},
       {elsewhere / "save.ini.tmp"},
-      {elsewhere / "save.ini.draft-0123456789abcdef"},
+      {elsewhere / "save.ini.draft-0123456789abcdef", false, {Save::linked_elsewhere}},
+      {elsewhere / "save.ini.draft-0123456789abcde"},
+      {elsewhere / "other.ini.draft-0123456789abcdef"},
+      {elsewhere / "save.ini.draft-fedcba9876543210", true},
   };
   for (const Save shape : {Save::plain, Save::linked_elsewhere, Save::linked_beside}) {
     const std::string what = testing::PrintToString(static_cast<int>(shape));
@@ -813,6 +872,132 @@ TEST_F(IniStorageTest, OneGameAtATimeHoldsASave) {
   first.write("Progress", std::vector<SavedValue>{{"Coins", 5}});
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("which another game has taken since"));
   EXPECT_EQ(read_whole_file(late, 1 << 10).bytes, "[Progress]\nCoins=100\n");
+}
+
+// A save's folder, or the data folder above it, that is a link to a folder not made yet, as one into a
+// sync folder can be, is made where the link leads, and held from the launch.
+TEST_F(IniStorageTest, MakesTheFolderThatALinkLeadsToAndHoldsIt) {
+  const fs::path data = folder / "data";
+  struct Shape {
+    std::string what;
+    fs::path link;
+    std::string leads_to;  // from the link's folder
+    fs::path save;         // the save, by the path that the link leads to
+  };
+  const Shape shapes[] = {
+      {"the save's folder", data / "Tessaryn", "../Sync/Tessaryn", folder / "Sync/Tessaryn/save.ini"},
+      {"the data folder", data, "elsewhere/deep/data", folder / "elsewhere/deep/data/Tessaryn/save.ini"},
+      {"through two links", data / "Tessaryn", "../hop", folder / "far/Tessaryn/save.ini"},
+  };
+  for (const Shape& shape : shapes) {
+    fs::remove_all(folder);
+    fs::create_directories(shape.link.parent_path());
+    fs::create_symlink(shape.leads_to, shape.link);
+    if (shape.what == "through two links") fs::create_symlink("far/Tessaryn", folder / "hop");
+    const fs::path save = data / "Tessaryn/save.ini";
+    testing::internal::CaptureStderr();
+    {
+      IniStorage game(save, "Progress");
+      EXPECT_TRUE(fs::is_regular_file(shape.save)) << shape.what;
+      EXPECT_THROW(IniStorage(shape.save, "Progress"), SaveInUse) << shape.what;
+      EXPECT_THROW(IniStorage(save, "Progress"), SaveInUse) << shape.what;
+      game.write("Progress", std::vector<SavedValue>{{"TutorialA0", 1}});
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << shape.what;
+    EXPECT_TRUE(fs::is_symlink(shape.link)) << shape.what;
+    EXPECT_EQ(read_whole_file(shape.save, 100).bytes, "[Progress]\nTutorialA0=1\n") << shape.what;
+  }
+
+  // Where it cannot be made, one line names the link, where it leads and why.
+  fs::remove_all(folder);
+  fs::create_directories(data);
+  std::ofstream(folder / "blocker") << "mine\n";
+  fs::create_symlink("../blocker/Tessaryn", data / "Tessaryn");
+  const fs::path save = data / "Tessaryn/save.ini";
+  testing::internal::CaptureStderr();
+  IniStorage game(save, "Progress");
+  game.write("Progress", std::vector<SavedValue>{{"Coins", 1}});
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, HasSubstr(": cannot save to " + save.string() + ", as its folder cannot be made at " +
+                              (folder / "blocker/Tessaryn").string() + ", where the link " +
+                              (data / "Tessaryn").string() +
+                              " leads (Not a directory); saving nothing until it can be made\n"));
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  EXPECT_EQ(read_whole_file(folder / "blocker", 100).bytes, "mine\n");
+}
+
+// A game killed while it wrote a draft beside the file that its save links to leaves that draft behind;
+// the next game to hold the file takes it away.
+TEST_F(IniStorageTest, ADraftLeftBesideALinkedSaveGoesWithTheNextGame) {
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directories(elsewhere);
+  std::ofstream(elsewhere / "save.ini") << "[Progress]\nCoins=1\n";
+  std::ofstream(elsewhere / "notes.txt") << "mine\n";
+  fs::remove(file);
+  fs::create_symlink(elsewhere / "save.ini", file);
+  ASSERT_EQ(relaunched().read("Progress", "Coins"), 1);
+  // Killed each time once the draft is written whole, before it takes the file's place.
+  for (int kill = 0; kill < 3; ++kill) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      const FailingDisk failing({.kill_after = 1});
+      storage().write("Progress", std::vector<SavedValue>{{"Coins", 2}});
+      std::_Exit(0);
+    }
+    waitpid(writer, nullptr, 0);
+  }
+  const auto drafts = [&] {
+    return std::ranges::count_if(fs::directory_iterator(elsewhere), [](const fs::directory_entry& entry) {
+      return entry.path().filename().string().starts_with("save.ini.draft-");
+    });
+  };
+  ASSERT_EQ(drafts(), 3);
+  relaunched();
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(elsewhere)) left.insert(entry.path().filename());
+  EXPECT_EQ(left, (std::set<std::string>{"notes.txt", "save.ini"}));
+  EXPECT_EQ(save({{"Coins", 9}}), "");
+  EXPECT_EQ(read_whole_file(elsewhere / "save.ini", 100).bytes, "[Progress]\nCoins=9\n");
+}
+
+// A call that a signal interrupts before it does anything is made again, and a write cut short goes on
+// where it stopped: neither is a refusal, at the launch or in a save.
+TEST_F(IniStorageTest, AnInterruptedCallIsMadeAgain) {
+  const std::pair<std::string, FailingDisk::Faults> faults[] = {
+      {"open", {.interrupted_opens = true}},   {"read", {.interrupted_reads = true}},
+      {"write", {.interrupted_writes = true}}, {"lock", {.interrupted_locks = true}},
+      {"short writes", {.short_writes = 3}},
+  };
+  for (const auto& [what, fault] : faults) {
+    fs::remove_all(folder);
+    put("[Progress]\nCoins=1\n");
+    const FailingDisk interrupting(fault);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(relaunched().read("Progress", "Coins"), 1) << what;
+    storage().write("Progress", std::vector<SavedValue>{{"Coins", 2}});
+    storage().flush();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << what;
+    EXPECT_GT(interrupting.interruptions(), 0) << what;
+    EXPECT_EQ(on_disk(), "[Progress]\nCoins=2\n") << what;
+  }
+}
+
+// A draft's name is drawn at random, and one that stands already is never the game's to write into,
+// even where the same name comes up twice.
+TEST_F(IniStorageTest, ADraftNameThatIsTakenIsNeverWrittenInto) {
+  put("[Progress]\nCoins=1\n");
+  ASSERT_EQ(relaunched().read("Progress", "Coins"), 1);
+  char digits[17] = {};
+  std::snprintf(digits, sizeof digits, "%016llx", FailingDisk::repeated_number);
+  const fs::path stranger = file.string() + ".draft-" + digits;
+  std::ofstream(stranger) << "mine\n";
+  {
+    const FailingDisk repeating({.repeated_names = 1});
+    EXPECT_EQ(save({{"Coins", 2}}), "");
+  }
+  EXPECT_EQ(on_disk(), "[Progress]\nCoins=2\n");
+  EXPECT_EQ(read_whole_file(stranger, 100).bytes, "mine\n");
 }
 
 }  // namespace
