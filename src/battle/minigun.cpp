@@ -1,13 +1,13 @@
 #include "battle/minigun.h"
 
 #include "battle/base.h"
+#include "boosters/booster_strengths.h"
 
 namespace tessaryn {
 namespace {
 
 constexpr double muzzle_distance = 148;
 constexpr double bullet_speed = 24;
-constexpr int shortest_burst = 3;
 constexpr int bullet_interval = 5;
 constexpr double fan_angle = 5;
 constexpr double kick = 1;

@@ -5,6 +5,7 @@
 #include "battle/pause.h"
 #include "boosters/black_hole.h"
 #include "boosters/booster_effects.h"
+#include "boosters/booster_strengths.h"
 #include "boosters/booster_text.h"
 
 namespace tessaryn {
@@ -21,7 +22,7 @@ constexpr double hidden_by_hole_distance = 350;
 
 // The blasts that follow the first.
 double chain_length(const GameObject& asker) {
-  return 10 + upgrade_bonus(asker, BoosterType::booster_armageddon);
+  return armageddon_chain + upgrade_bonus(asker, BoosterType::booster_armageddon);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "battle/plasma_cannon.h"
 #include "boosters/armageddon.h"
 #include "boosters/black_hole.h"
+#include "boosters/booster_strengths.h"
 #include "boosters/booster_text.h"
 #include "boosters/robot.h"
 #include "boosters/shield.h"
@@ -18,15 +19,11 @@ namespace {
 
 using enum BoosterType;
 
-constexpr double effect_seconds = 5;
-constexpr double black_hole_seconds = 6;
 // Whatever the save file says, an effect has a first half and a second, and so an end.
 constexpr int shortest_effect = 2;
 // The shop's greatest is 60. An edited one must not freeze a wave for days.
 constexpr double greatest_bonus = 100;
 
-constexpr double repair_points = 30;
-constexpr double ammo_units = 5;
 constexpr int new_weapon_ammo = 7;
 
 // A wreck is the Repair Robot's work: queued repair would raise it from the ground, and its gun stays empty.
