@@ -4,6 +4,7 @@
 #include <array>
 
 #include "shell/booster_type.h"
+#include "shell/progress.h"
 
 namespace tessaryn {
 
@@ -16,9 +17,9 @@ struct Price {
 
 struct BoosterPrices {
   Price unit;
-  Price upgrade;  // of each of the three levels
-  double gain;    // what a level adds to the booster's effect
-  double last_gain = gain;
+  Price upgrade;            // of each of the three levels
+  double gain;              // what a level adds to the booster's effect
+  double last_gain = gain;  // what the top level adds instead
 };
 
 constexpr PerBooster<BoosterPrices> sc_set_prices() {
@@ -44,6 +45,12 @@ constexpr PerBooster<BoosterPrices> sc_set_prices() {
 }
 
 inline constexpr PerBooster<BoosterPrices> prices = sc_set_prices();
+
+// What reaching `level` adds to the booster's effect: the one rule for the upgrade that is bought and for
+// the shop's word on it.
+constexpr double level_gain(BoosterType type, double level) {
+  return level < top_upgrade_level ? prices[type].gain : prices[type].last_gain;
+}
 
 // What a tile of the Currency tab pays.
 struct CogPack {

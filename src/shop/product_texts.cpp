@@ -82,10 +82,8 @@ ProductText booster_description(BoosterType type, double bonus) {
   return worded(wording.description, (wording.base + bonus) * wording.unit);
 }
 
-ProductText upgrade_description(BoosterType type, double bonus) {
-  const BoosterPrices& price = prices[type];
-  const double gain = bonus < 2 * price.gain ? price.gain : price.last_gain;
-  return worded(wordings[type].upgrade, gain * wordings[type].unit, "+");
+ProductText upgrade_description(BoosterType type, double level) {
+  return worded(wordings[type].upgrade, level_gain(type, level + 1) * wordings[type].unit, "+");
 }
 
 }  // namespace tessaryn
