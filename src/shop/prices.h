@@ -25,7 +25,7 @@ struct BoosterPrices {
 constexpr PerBooster<BoosterPrices> sc_set_prices() {
   constexpr auto cogs = [](double amount) { return Price{amount, Currency::cogs}; };
   constexpr auto plasma = [](double amount) { return Price{amount, Currency::plasma}; };
-  return {{{
+  return {{
       {cogs(20), plasma(1), 20},      // Base Repair
       {cogs(30), plasma(1), 5},       // Ammo Reinforcement
       {cogs(40), plasma(2), 2},       // Time Distortion
@@ -41,7 +41,7 @@ constexpr PerBooster<BoosterPrices> sc_set_prices() {
       {plasma(2), plasma(15), 1},     // Lightning Gun
       {cogs(300), plasma(11), 2},     // Black Hole
       {plasma(3), plasma(20), 1},     // Plasma Cannon
-  }}};
+  }};
 }
 
 inline constexpr PerBooster<BoosterPrices> prices = sc_set_prices();

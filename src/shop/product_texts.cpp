@@ -21,7 +21,7 @@ struct Wording {
 // The Repair Robot's healing is told by the second.
 constexpr double robot_rounds_a_second = static_cast<double>(steps_per_second) / robot_work_interval;
 
-constexpr PerBooster<Wording> wordings{{{
+constexpr PerBooster<Wording> wordings{{
     {"Patches up the chosen base,#giving it back@health.",
      "Thicker plates for every patch.#Next level:@health.", repair_points},
     {"Restocks the chosen base's#weapon with@more rounds#of ammunition.",
@@ -52,7 +52,7 @@ constexpr PerBooster<Wording> wordings{{{
      "A greater mass at its heart.#Next level:@seconds.", black_hole_seconds},
     {"Arms the chosen base with a#cannon whose plasma blast#destroys everything around it.",
      "A hotter core for the cannon.#Next level: a wider plasma blast."},
-}}};
+}};
 
 // As wide as the number, with a blank to spare on either side.
 std::string gap_for(std::string_view number) {
