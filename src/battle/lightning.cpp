@@ -131,9 +131,10 @@ void o_bolt::come_to_rest() {
 }
 
 void o_bolt::sc_check_bolt() {
+  using enum BoosterType;
   // The first bolt is no link of the chain.
   const int most_links =
-      chain_targets - 1 + upgrade_steps(progress().upgrades[BoosterType::booster_tesla].bonus);
+      strength_before_upgrades[booster_tesla] - 1 + upgrade_steps(progress().upgrades[booster_tesla].bonus);
   if (bolts < most_links && (next_alien() || next_missile())) sc_chain();
 }
 

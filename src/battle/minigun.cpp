@@ -16,7 +16,9 @@ constexpr double kick = 1;
 
 void o_minigun::on_create() {
   o_weapons::on_create();
-  bullet_max_count = shortest_burst + upgrade_steps(progress().upgrades[BoosterType::booster_minigun].bonus);
+  using enum BoosterType;
+  bullet_max_count =
+      strength_before_upgrades[booster_minigun] + upgrade_steps(progress().upgrades[booster_minigun].bonus);
 }
 
 void o_minigun::on_step() {

@@ -5,7 +5,6 @@
 #include "battle/pause.h"
 #include "boosters/black_hole.h"
 #include "boosters/booster_effects.h"
-#include "boosters/booster_strengths.h"
 #include "boosters/booster_text.h"
 
 namespace tessaryn {
@@ -21,9 +20,7 @@ constexpr double hit_margin = 50;
 constexpr double hidden_by_hole_distance = 350;
 
 // The blasts that follow the first.
-double chain_length(const GameObject& asker) {
-  return armageddon_chain + upgrade_bonus(asker, BoosterType::booster_armageddon);
-}
+double chain_length(const GameObject& asker) { return strength(asker, BoosterType::booster_armageddon); }
 
 }  // namespace
 

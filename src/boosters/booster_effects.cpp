@@ -28,13 +28,13 @@ constexpr int new_weapon_ammo = 7;
 
 // A wreck is the Repair Robot's work: queued repair would raise it from the ground, and its gun stays empty.
 void sc_booster_repair(o_base& base) {
-  if (base.life > 0) base.sc_repair_effect(to_int(repair_points + upgrade_bonus(base, booster_repair)));
+  if (base.life > 0) base.sc_repair_effect(to_int(strength(base, booster_repair)));
   sc_booster_text(base, booster_repair);
 }
 
 void sc_booster_ammo(const o_base& base) {
   if (base.life == 0) return;
-  base.weapon().supply(ammo_units + upgrade_bonus(base, booster_ammo));
+  base.weapon().supply(strength(base, booster_ammo));
   sc_booster_text(base, booster_ammo);
   base.sc_sound(sd_pickup);
 }
@@ -84,9 +84,12 @@ double upgrade_bonus(const GameObject& asker, BoosterType type) {
   return std::min<double>(asker.progress().upgrades[type].bonus, greatest_bonus);
 }
 
+double strength(const GameObject& asker, BoosterType type) {
+  return strength_before_upgrades[type] + upgrade_bonus(asker, type);
+}
+
 int effect_steps(const GameObject& asker, BoosterType type) {
-  const double seconds = type == booster_black_hole ? black_hole_seconds : effect_seconds;
-  return std::max(to_int((seconds + upgrade_bonus(asker, type)) * steps_per_second), shortest_effect);
+  return std::max(to_int(strength(asker, type) * steps_per_second), shortest_effect);
 }
 
 }  // namespace tessaryn

@@ -1,30 +1,31 @@
-// How strong each booster is before any upgrade. The effects are measured by these numbers and the shop's
-// descriptions quote them, so that what a row promises is what a battle gives. An upgrade's bonus is added
-// to each.
+// How strong each booster is before any upgrade, in the measure that an upgrade's bonus adds to. The effects
+// are measured by this table and the shop's descriptions quote it, so that what a row promises is what a
+// battle gives.
 #pragma once
+
+#include "shell/booster_type.h"
 
 namespace tessaryn {
 
-// Time Distortion, Time Freeze, Plasma Shield, Mini Turret and Signal Interpolation.
-inline constexpr double effect_seconds = 5;
-inline constexpr double black_hole_seconds = 6;
+inline constexpr PerBooster<int> strength_before_upgrades{{
+    30,  // Base Repair: health given back
+    5,   // Ammo Reinforcement: rounds delivered
+    5,   // Time Distortion: seconds
+    5,   // Time Freeze: seconds
+    5,   // Plasma Shield: seconds
+    10,  // Armageddon: blasts after the first
+    3,   // Machine Gun: bullets in a burst
+    5,   // Mini Turret: seconds
+    0,   // Heat Missile Launcher: extra missiles, which only its upgrades bring
+    5,   // Signal Interpolation: seconds
+    1,   // Laser Gun: the middle beam of every shot; its upgrades add beams beside it
+    1,   // Repair Robot: health mended in one round of his work
+    3,   // Lightning Gun: what a shot strikes, the first bolt's target and those the chain goes on to
+    6,   // Black Hole: seconds
+    0,   // Plasma Cannon: its upgrades widen the blast
+}};
 
-// Health that Base Repair gives back, and rounds that Ammo Reinforcement delivers.
-inline constexpr double repair_points = 30;
-inline constexpr double ammo_units = 5;
-
-// Armageddon's blasts after the first one.
-inline constexpr double armageddon_chain = 10;
-
-// Bullets in one burst of the Machine Gun.
-inline constexpr int shortest_burst = 3;
-// Every shot of the Laser Gun has its middle beam; the upgrades add beams beside it.
-inline constexpr int middle_beams = 1;
-// What one shot of the Lightning Gun strikes: the first bolt's target, and those the chain goes on to.
-inline constexpr int chain_targets = 3;
-
-// The Repair Robot mends a wreck by this much in every round of his work, one round every few steps.
-inline constexpr double robot_repair = 1;
+// The Repair Robot works a round every few steps.
 inline constexpr int robot_work_interval = 6;
 
 }  // namespace tessaryn

@@ -81,7 +81,7 @@ void o_robot_walk::work() {
   if (++step_count % robot_work_interval != 0) return;
   if (base.life + base.life_plus >= full_life) return finish();
 
-  owed += std::clamp<double>(robot_repair + upgrade_bonus(*this, BoosterType::booster_robot), 0, full_life);
+  owed += std::clamp<double>(strength(*this, BoosterType::booster_robot), 0, full_life);
   const int points = static_cast<int>(owed + tolerance);
   owed -= points;
   base.sc_repair_effect(points);

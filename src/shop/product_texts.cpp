@@ -14,7 +14,6 @@ namespace {
 struct Wording {
   std::string_view description;
   std::string_view upgrade;
-  double base = 0;  // the effect without upgrades
   double unit = 1;  // what one point of the effect is shown as
 };
 
@@ -23,33 +22,33 @@ constexpr double robot_rounds_a_second = static_cast<double>(steps_per_second) /
 
 constexpr PerBooster<Wording> wordings{{
     {"Patches up the chosen base,#giving it back@health.",
-     "Thicker plates for every patch.#Next level:@health.", repair_points},
+     "Thicker plates for every patch.#Next level:@health."},
     {"Restocks the chosen base's#weapon with@more rounds#of ammunition.",
-     "Bigger crates for every delivery.#Next level:@rounds.", ammo_units},
+     "Bigger crates for every delivery.#Next level:@rounds."},
     {"Bends time, so that every#enemy moves at half speed#for@seconds.",
-     "A deeper bend in time.#Next level:@seconds.", effect_seconds},
+     "A deeper bend in time.#Next level:@seconds."},
     {"Stops the clock. Every enemy#hangs frozen in the sky#for@seconds.",
-     "A harder frost that thaws later.#Next level:@seconds.", effect_seconds},
+     "A harder frost that thaws later.#Next level:@seconds."},
     {"Makes the chosen base immune#to all damage for@seconds.",
-     "Larger cells for the generator.#Next level:@seconds.", effect_seconds},
+     "Larger cells for the generator.#Next level:@seconds."},
     {"Fills the sky with@explosions,#each destroying the aliens#near it.",
-     "A heavier barrage from orbit.#Next level:@explosions.", armageddon_chain},
+     "A heavier barrage from orbit.#Next level:@explosions."},
     {"Arms the chosen base with a#gun that fires@bullets a shot.",
-     "A faster feed for the belt.#Next level:@bullet a shot.", shortest_burst},
+     "A faster feed for the belt.#Next level:@bullet a shot."},
     {"Sets up a small turret that#guards the chosen base#for@seconds.",
-     "A stronger battery.#Next level:@seconds.", effect_seconds},
+     "A stronger battery.#Next level:@seconds."},
     {"Arms the chosen base with a#homing rocket that bursts#into@extra missile~.",
      "A fuller warhead.#Next level:@rocket a shot."},
     {"Scrambles the enemies' orders:#they fire on one another#for@seconds.",
-     "A louder, stranger signal.#Next level:@seconds.", effect_seconds},
+     "A louder, stranger signal.#Next level:@seconds."},
     {"Arms the chosen base with a#gun that fires@laser beam~#a shot.",
-     "A finer prism to split the light.#Next level:@beam~ a shot.", middle_beams},
+     "A finer prism to split the light.#Next level:@beam~ a shot."},
     {"Brings a destroyed base back#and heals it by@health#a second.",
-     "Quicker hands for the robot.#Next level:@health a second.", robot_repair, robot_rounds_a_second},
+     "Quicker hands for the robot.#Next level:@health a second.", robot_rounds_a_second},
     {"Arms the chosen base with a#bolt that strikes@enemies#a shot.",
-     "A higher voltage.#Next level:@enemy a shot.", chain_targets},
+     "A higher voltage.#Next level:@enemy a shot."},
     {"Opens a black hole that draws#in the enemies near it#for@seconds.",
-     "A greater mass at its heart.#Next level:@seconds.", black_hole_seconds},
+     "A greater mass at its heart.#Next level:@seconds."},
     {"Arms the chosen base with a#cannon whose plasma blast#destroys everything around it.",
      "A hotter core for the cannon.#Next level: a wider plasma blast."},
 }};
@@ -79,7 +78,7 @@ ProductText worded(std::string_view wording, double value, std::string_view sign
 
 ProductText booster_description(BoosterType type, double bonus) {
   const Wording& wording = wordings[type];
-  return worded(wording.description, (wording.base + bonus) * wording.unit);
+  return worded(wording.description, (strength_before_upgrades[type] + bonus) * wording.unit);
 }
 
 ProductText upgrade_description(BoosterType type, double level) {
