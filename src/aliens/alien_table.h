@@ -10,6 +10,7 @@
 namespace tessaryn {
 
 enum class Warhead { plain, banshee, mage, shield, mothership };
+inline constexpr int total_warheads = static_cast<int>(Warhead::mothership) + 1;
 
 struct Armament {
   Warhead warhead = Warhead::plain;
@@ -35,7 +36,7 @@ inline constexpr Armament plain_missiles{Warhead::plain, &sd_alien_missile};
 inline constexpr Armament silent_missiles{};
 inline constexpr std::nullopt_t unarmed = std::nullopt;
 
-inline constexpr PerAlien<AlienStats> alien_table{{{
+inline constexpr PerAlien<AlienStats> alien_table{{
     {&s_alien_basic, 4.6, 1, 100, plain_missiles},
     {&s_alien_fast, 7, 1, 150, plain_missiles},
     {&s_small, 5.1, 1, 175, plain_missiles},
@@ -52,6 +53,6 @@ inline constexpr PerAlien<AlienStats> alien_table{{{
     {&s_alien_rescue, 4.8, 1, 50, silent_missiles, Role::straggler},
     {&s_alien_bonus, 4.5, 15, 500, unarmed, Role::bonus},
     {&s_alien_slot, 6.2, 1, 200, unarmed, Role::bonus},
-}}};
+}};
 
 }  // namespace tessaryn

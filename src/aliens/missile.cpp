@@ -26,13 +26,13 @@ void burst(const Instance& missile) {
   missile.create<Explosion>(missile.position);
 }
 
-constexpr EnumArray<Warhead, WarheadLook, 5> warheads{{{
+constexpr EnumArray<Warhead, WarheadLook, total_warheads> warheads{{
     {&s_alien_missile, burst<o_explosion>},
     {&s_banshee_missile, burst<o_explosion_banshee>},
     {&s_mage_missile, burst<o_explosion_mage>},
     {&s_shield_missile, burst<o_explosion_shield>},
     {&s_mothership_missile, burst<o_explosion_mothership>},
-}}};
+}};
 
 }  // namespace
 

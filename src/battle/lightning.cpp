@@ -2,6 +2,7 @@
 
 #include "aliens/explosions.h"
 #include "aliens/missile.h"
+#include "boosters/booster_strengths.h"
 
 namespace tessaryn {
 namespace {
@@ -14,7 +15,6 @@ constexpr int life_steps = 20;
 constexpr int linger_steps = 10;
 constexpr double longest = 2;
 constexpr double longest_in_wide_room = 2.2;
-constexpr int fewest_links = 2;
 constexpr double crackle_scale = 1.5;
 constexpr double reach_past_box = 0.1;
 
@@ -131,7 +131,10 @@ void o_bolt::come_to_rest() {
 }
 
 void o_bolt::sc_check_bolt() {
-  const int most_links = fewest_links + upgrade_steps(progress().upgrades[BoosterType::booster_tesla].bonus);
+  using enum BoosterType;
+  // The first bolt is no link of the chain.
+  const int most_links =
+      strength_before_upgrades[booster_tesla] - 1 + upgrade_steps(progress().upgrades[booster_tesla].bonus);
   if (bolts < most_links && (next_alien() || next_missile())) sc_chain();
 }
 

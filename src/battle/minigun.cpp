@@ -1,13 +1,13 @@
 #include "battle/minigun.h"
 
 #include "battle/base.h"
+#include "boosters/booster_strengths.h"
 
 namespace tessaryn {
 namespace {
 
 constexpr double muzzle_distance = 148;
 constexpr double bullet_speed = 24;
-constexpr int shortest_burst = 3;
 constexpr int bullet_interval = 5;
 constexpr double fan_angle = 5;
 constexpr double kick = 1;
@@ -16,7 +16,9 @@ constexpr double kick = 1;
 
 void o_minigun::on_create() {
   o_weapons::on_create();
-  bullet_max_count = shortest_burst + upgrade_steps(progress().upgrades[BoosterType::booster_minigun].bonus);
+  using enum BoosterType;
+  bullet_max_count =
+      strength_before_upgrades[booster_minigun] + upgrade_steps(progress().upgrades[booster_minigun].bonus);
 }
 
 void o_minigun::on_step() {

@@ -20,9 +20,7 @@ constexpr double hit_margin = 50;
 constexpr double hidden_by_hole_distance = 350;
 
 // The blasts that follow the first.
-double chain_length(const GameObject& asker) {
-  return 10 + upgrade_bonus(asker, BoosterType::booster_armageddon);
-}
+double chain_length(const GameObject& asker) { return strength(asker, BoosterType::booster_armageddon); }
 
 }  // namespace
 

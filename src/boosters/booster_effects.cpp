@@ -8,6 +8,7 @@
 #include "battle/plasma_cannon.h"
 #include "boosters/armageddon.h"
 #include "boosters/black_hole.h"
+#include "boosters/booster_strengths.h"
 #include "boosters/booster_text.h"
 #include "boosters/robot.h"
 #include "boosters/shield.h"
@@ -18,26 +19,22 @@ namespace {
 
 using enum BoosterType;
 
-constexpr double effect_seconds = 5;
-constexpr double black_hole_seconds = 6;
 // Whatever the save file says, an effect has a first half and a second, and so an end.
 constexpr int shortest_effect = 2;
 // The shop's greatest is 60. An edited one must not freeze a wave for days.
 constexpr double greatest_bonus = 100;
 
-constexpr double repair_points = 30;
-constexpr double ammo_units = 5;
 constexpr int new_weapon_ammo = 7;
 
 // A wreck is the Repair Robot's work: queued repair would raise it from the ground, and its gun stays empty.
 void sc_booster_repair(o_base& base) {
-  if (base.life > 0) base.sc_repair_effect(to_int(repair_points + upgrade_bonus(base, booster_repair)));
+  if (base.life > 0) base.sc_repair_effect(to_int(strength(base, booster_repair)));
   sc_booster_text(base, booster_repair);
 }
 
 void sc_booster_ammo(const o_base& base) {
   if (base.life == 0) return;
-  base.weapon().supply(ammo_units + upgrade_bonus(base, booster_ammo));
+  base.weapon().supply(strength(base, booster_ammo));
   sc_booster_text(base, booster_ammo);
   base.sc_sound(sd_pickup);
 }
@@ -87,9 +84,12 @@ double upgrade_bonus(const GameObject& asker, BoosterType type) {
   return std::min<double>(asker.progress().upgrades[type].bonus, greatest_bonus);
 }
 
+double strength(const GameObject& asker, BoosterType type) {
+  return strength_before_upgrades[type] + upgrade_bonus(asker, type);
+}
+
 int effect_steps(const GameObject& asker, BoosterType type) {
-  const double seconds = type == booster_black_hole ? black_hole_seconds : effect_seconds;
-  return std::max(to_int((seconds + upgrade_bonus(asker, type)) * steps_per_second), shortest_effect);
+  return std::max(to_int(strength(asker, type) * steps_per_second), shortest_effect);
 }
 
 }  // namespace tessaryn

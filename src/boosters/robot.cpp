@@ -6,6 +6,7 @@
 #include "battle/base.h"
 #include "battle/weapon.h"
 #include "boosters/booster_effects.h"
+#include "boosters/booster_strengths.h"
 #include "boosters/booster_text.h"
 #include "boosters/cooldown.h"
 #include "boosters/shield.h"
@@ -17,7 +18,6 @@ constexpr double ground_y = 1416;
 constexpr double offstage = 72;
 constexpr double walking_speed = 8;
 constexpr int stay_steps = 600;
-constexpr int work_interval = 6;
 constexpr double hit_distance = 10;
 constexpr Vec2 marker_offset{8, -124};
 
@@ -78,10 +78,10 @@ void o_robot_walk::on_overlaps() {
 void o_robot_walk::work() {
   o_base& base = *target_base;
   if (base.life_plus == 0) base.stop_blinking();
-  if (++step_count % work_interval != 0) return;
+  if (++step_count % robot_work_interval != 0) return;
   if (base.life + base.life_plus >= full_life) return finish();
 
-  owed += std::clamp<double>(1 + upgrade_bonus(*this, BoosterType::booster_robot), 0, full_life);
+  owed += std::clamp<double>(strength(*this, BoosterType::booster_robot), 0, full_life);
   const int points = static_cast<int>(owed + tolerance);
   owed -= points;
   base.sc_repair_effect(points);

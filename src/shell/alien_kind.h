@@ -27,16 +27,15 @@ enum class AlienKind {
   alien_slot,
 };
 
-inline constexpr int total_aliens = 16;
+// Counted up to the last member, which is where a new kind goes.
+inline constexpr int total_aliens = static_cast<int>(AlienKind::alien_slot) + 1;
 inline constexpr auto alien_kinds = members_of<AlienKind, total_aliens>();
 
 template <class T>
 using PerAlien = EnumArray<AlienKind, T, total_aliens>;
 
 inline constexpr PerAlien<std::string_view> alien_names{
-    "Scout",      "Hunter",     "Lurker",       "Battleship",  "Mechanic", "Specter",
-    "Mothership", "Vanguard",   "Demolisher",   "Illusionist", "Freezer",  "Medic",
-    "Solar Ray",  "Rescue Pod", "Vault Keeper", "Merchant",
-};
+    {"Scout", "Hunter", "Lurker", "Battleship", "Mechanic", "Specter", "Mothership", "Vanguard", "Demolisher",
+     "Illusionist", "Freezer", "Medic", "Solar Ray", "Rescue Pod", "Vault Keeper", "Merchant"}};
 
 }  // namespace tessaryn

@@ -26,7 +26,8 @@ enum class BoosterType {
   booster_plasma,
 };
 
-inline constexpr int total_boosters = 15;
+// Counted up to the last member, which is where a new type goes.
+inline constexpr int total_boosters = static_cast<int>(BoosterType::booster_plasma) + 1;
 inline constexpr auto booster_types = members_of<BoosterType, total_boosters>();
 
 template <class T>
@@ -46,7 +47,7 @@ struct BoosterInfo {
   constexpr int cap() const { return limited ? 3 : 9; }
 };
 
-inline constexpr PerBooster<BoosterInfo> booster_info{{{
+inline constexpr PerBooster<BoosterInfo> booster_info{{
     {"Base Repair", BoosterUse::base},
     {"Ammo Reinforcement", BoosterUse::base},
     {"Time Distortion", BoosterUse::tap},
@@ -62,6 +63,6 @@ inline constexpr PerBooster<BoosterInfo> booster_info{{{
     {"Lightning Gun", BoosterUse::base, true},
     {"Black Hole", BoosterUse::tap, true},
     {"Plasma Cannon", BoosterUse::base, true},
-}}};
+}};
 
 }  // namespace tessaryn

@@ -8,6 +8,7 @@ namespace tessaryn {
 
 // No display is ever sorted into the last.
 enum class ScreenShape { shape_43, shape_169, shape_169_m, shape_43_m };
+inline constexpr int total_screen_shapes = static_cast<int>(ScreenShape::shape_43_m) + 1;
 
 struct Layout {
   ScreenShape screen_shape = ScreenShape::shape_43;

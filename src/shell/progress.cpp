@@ -36,7 +36,8 @@ Progress::Progress(const Storage& storage)
     tutorial.boosters[type] = Saved(storage, numbered("TutorialB", type));
     ac_boosters_used[type] = Saved(storage, numbered("Boosters_Used", type));
   }
-  tutorial.booster_capsule = Saved(storage, numbered("TutorialB", total_boosters));
+  // Named after the fifteen booster types, and kept so: a sixteenth type would want a card key of its own.
+  tutorial.booster_capsule = Saved(storage, "TutorialB15");
 }
 
 }  // namespace tessaryn

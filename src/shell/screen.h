@@ -25,6 +25,7 @@ enum class Screen {
   screenshot,
   loading,
 };
+inline constexpr int total_screens = static_cast<int>(Screen::loading) + 1;
 
 std::string_view room_name(Screen screen, ScreenShape shape);
 

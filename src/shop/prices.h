@@ -4,6 +4,7 @@
 #include <array>
 
 #include "shell/booster_type.h"
+#include "shell/progress.h"
 
 namespace tessaryn {
 
@@ -16,15 +17,15 @@ struct Price {
 
 struct BoosterPrices {
   Price unit;
-  Price upgrade;  // of each of the three levels
-  double gain;    // what a level adds to the booster's effect
-  double last_gain = gain;
+  Price upgrade;            // of each of the three levels
+  double gain;              // what a level adds to the booster's effect
+  double last_gain = gain;  // what the top level adds instead
 };
 
 constexpr PerBooster<BoosterPrices> sc_set_prices() {
   constexpr auto cogs = [](double amount) { return Price{amount, Currency::cogs}; };
   constexpr auto plasma = [](double amount) { return Price{amount, Currency::plasma}; };
-  return {{{
+  return {{
       {cogs(20), plasma(1), 20},      // Base Repair
       {cogs(30), plasma(1), 5},       // Ammo Reinforcement
       {cogs(40), plasma(2), 2},       // Time Distortion
@@ -40,10 +41,16 @@ constexpr PerBooster<BoosterPrices> sc_set_prices() {
       {plasma(2), plasma(15), 1},     // Lightning Gun
       {cogs(300), plasma(11), 2},     // Black Hole
       {plasma(3), plasma(20), 1},     // Plasma Cannon
-  }}};
+  }};
 }
 
 inline constexpr PerBooster<BoosterPrices> prices = sc_set_prices();
+
+// What reaching `level` adds to the booster's effect: the one rule for the upgrade that is bought and for
+// the shop's word on it.
+constexpr double level_gain(BoosterType type, double level) {
+  return level < top_upgrade_level ? prices[type].gain : prices[type].last_gain;
+}
 
 // What a tile of the Currency tab pays.
 struct CogPack {

@@ -64,10 +64,10 @@ void o_shop_product_info_ipad::sc_draw_info(Painter& painter) const {
 }
 
 void o_shop_product_info_ipad::draw_description(Painter& painter) const {
-  const double bonus = progress().upgrades[product.type].bonus;
+  const Upgrade& upgrade = progress().upgrades[product.type];
   const ProductText text = product.offer == Offer::upgrade && product.on_sale(game())
-                               ? upgrade_description(product.type, bonus)
-                               : booster_description(product.type, bonus);
+                               ? upgrade_description(product.type, upgrade.level)
+                               : booster_description(product.type, upgrade.bonus);
   const Font& font = f_product_description_ipad;
   const Vec2 at = position + f(description_offset);
   painter.text(font, text.sentence, at, {.align = align::left, .scale = scale, .colour = pale});

@@ -15,7 +15,7 @@ struct ProductText {
 
 // `bonus` is what the booster's upgrades have added so far.
 ProductText booster_description(BoosterType type, double bonus);
-// What the next level would add.
-ProductText upgrade_description(BoosterType type, double bonus);
+// What the level after `level` would add.
+ProductText upgrade_description(BoosterType type, double level);
 
 }  // namespace tessaryn

@@ -21,12 +21,12 @@ constexpr double row_drop = 60;
 constexpr double button_lift = 380;
 
 // For each screen-shape class, in its own pixels. The finger window is measured from the panel's centre.
-constexpr EnumArray<ScreenShape, ListLayout, 4> list_layouts{{{
+constexpr EnumArray<ScreenShape, ListLayout, total_screen_shapes> list_layouts{{
     {.finger_window = {-654, -368, 586, 382}, .knob_bottom = 1082, .band_top = 400, .band_bottom = 1150},
     {.finger_window = {-643, -368, 597, 382}, .knob_bottom = 1082, .band_top = 400, .band_bottom = 1150},
     {.finger_window = {-440, -256, 432, 271}, .knob_bottom = 761, .band_top = 281, .band_bottom = 809},
     {.finger_window = {-458, -258, 410, 267}, .knob_bottom = 758, .band_top = 280, .band_bottom = 806},
-}}};
+}};
 
 }  // namespace
 

@@ -20,7 +20,7 @@ double stacked_units(const Game& game, BoosterType type) {
 
 // After the level has been raised.
 const Saved& sc_upgrade_value(Upgrade& upgrade, BoosterType type) {
-  upgrade.bonus += upgrade.level < top_upgrade_level ? prices[type].gain : prices[type].last_gain;
+  upgrade.bonus += level_gain(type, upgrade.level);
   return upgrade.bonus;
 }
 

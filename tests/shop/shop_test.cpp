@@ -1,6 +1,8 @@
 #include "assets/fonts.h"
+#include "boosters/booster_effects.h"
 #include "shop/product_texts.h"
 #include "shop/shopper.h"
+#include "shop/stock.h"
 
 namespace tessaryn {
 namespace {
@@ -295,8 +297,8 @@ TEST(ProductTexts, EndBeforeTheButtonAndHaveRoomForTheirNumber) {
   const Font& font = f_product_description_ipad;
   for (BoosterType type : booster_types) {
     const double top = 2 * prices[type].gain + prices[type].last_gain;
-    for (const ProductText& text :
-         {booster_description(type, 0), booster_description(type, top), upgrade_description(type, top)}) {
+    for (const ProductText& text : {booster_description(type, 0), booster_description(type, top),
+                                    upgrade_description(type, top_upgrade_level - 1)}) {
       EXPECT_LE(text_width(font, text.sentence), room) << text.sentence;
       EXPECT_GE(text_gap(font, text.sentence, align::left).width(), text_width(font, text.number));
     }
@@ -310,6 +312,28 @@ TEST(ProductTexts, FollowTheirNumberIntoThePlural) {
   EXPECT_TRUE(upgrade_description(booster_laser, 2).sentence.ends_with("beams a shot."));
   EXPECT_EQ(upgrade_description(booster_laser, 2).number, "+2");
   EXPECT_EQ(upgrade_description(booster_robot, 0).number, "+5");
+}
+
+// Read against the effect's own length, which sets its alarms and its badge, at every level.
+TEST(ProductTexts, PromiseTheSecondsThatATimedBoosterLastsAndWhatTheNextLevelAdds) {
+  Shopper player({{"Plasma", 1000}});
+  const GameObject& asker = *player.game.first<GameObject>();
+  const auto seconds = [&](BoosterType type) {
+    return static_cast<double>(effect_steps(asker, type)) / steps_per_second;
+  };
+  for (BoosterType type :
+       {booster_slow, booster_freeze, booster_shield, booster_turret, booster_chaos, booster_black_hole}) {
+    SCOPED_TRACE(booster_info[type].name);
+    for (int level = 0; level <= top_upgrade_level; ++level) {
+      const double bonus = player.game.progress.upgrades[type].bonus;
+      EXPECT_EQ(booster_description(type, bonus).number, number_text(seconds(type))) << "level " << level;
+      if (level == top_upgrade_level) break;
+      const double before = seconds(type);
+      const std::string promised = upgrade_description(type, level).number;
+      sc_booster_upgrade(player.game, type);
+      EXPECT_EQ(promised, "+" + number_text(seconds(type) - before)) << "level " << level;
+    }
+  }
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace tessaryn {
 
 SaveValues veteran_save(SaveValues more) {
   for (int i = 0; i < total_aliens; ++i) more.emplace("TutorialA" + std::to_string(i), 1);
-  for (int i = 0; i <= total_boosters; ++i) more.emplace("TutorialB" + std::to_string(i), 1);
+  for (int i = 0; i < total_boosters; ++i) more.emplace("TutorialB" + std::to_string(i), 1);
+  more.emplace("TutorialB15", 1);  // the booster capsule's card
   return more;
 }
 

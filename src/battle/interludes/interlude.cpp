@@ -16,12 +16,12 @@ struct Stage {
   Vec2 beacon;
 };
 
-constexpr EnumArray<ScreenShape, Stage, 4> stages{{{
+constexpr EnumArray<ScreenShape, Stage, total_screen_shapes> stages{{
     {1500, 1425, 600, {1437, 1164}},
     {1500, 1425, 600, {1778, 1164}},
     {1055, 1002, 422, {1250, 818}},
     {1051, 998, 420, {1006, 815}},
-}}};
+}};
 
 // How far outside the room each one starts.
 constexpr double runner_margin = 48;

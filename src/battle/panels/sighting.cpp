@@ -4,7 +4,7 @@ namespace tessaryn {
 namespace {
 
 // clang-format off
-constexpr PerAlien<std::string_view> alien_descriptions{
+constexpr PerAlien<std::string_view> alien_descriptions{{
     "The backbone of the Martian fleet.#Aim its way and click to shoot.#Shoot down its missiles, too!",
     "Nothing in the sky is faster.#Aim well ahead to bring it down.",
     "So small that it is easy to miss.#Don't spend all your shots on it!",
@@ -21,9 +21,9 @@ constexpr PerAlien<std::string_view> alien_descriptions{
     "It has escaped from the Mothership.#Make it wish it had stayed aboard!",
     "It never attacks: it only carries the#invaders' money to Earth.#Shoot it and help yourself!",
     "A bonus enemy! Every shot spins#its slot machine. Destroy it in time#to claim the prize on show.",
-};
+}};
 
-constexpr PerBooster<std::string_view> booster_descriptions{
+constexpr PerBooster<std::string_view> booster_descriptions{{
     "Restores the health of the targeted base.#Save it for a time of need!",
     "Click it or drag it onto a base to refill#that base's ammunition. You can upgrade#the effects of boosters in the Shop.",
     "Slows down every enemy unit.#Use another to renew the effect!",
@@ -39,7 +39,7 @@ constexpr PerBooster<std::string_view> booster_descriptions{
     "Arms the targeted base with lightning#that leaps from one enemy to#the next one nearby.",
     "Opens a black hole at a random place.#It swallows everything near it,#even your own shots!",
     "Arms the targeted base with a mighty#plasma gun. On impact its shot#melts every enemy nearby.",
-};
+}};
 
 constexpr std::string_view capsule_description =
     "Click it to free the cog trapped inside#or to start a score multiplier.#Cogs are spent in the Shop.";

@@ -14,7 +14,7 @@ constexpr Vec2 plate_padding{20, 12};
 constexpr double plate_rim = 3;
 constexpr double plate_outline = 8;
 
-constexpr EnumArray<Edge, Vec2, 4> toward{Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}};
+constexpr EnumArray<Edge, Vec2, total_edges> toward{{Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}}};
 
 }  // namespace
 

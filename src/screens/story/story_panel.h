@@ -10,6 +10,7 @@
 namespace tessaryn {
 
 enum class Edge { left, right, above, below };
+inline constexpr int total_edges = static_cast<int>(Edge::below) + 1;
 
 struct PanelScript {
   const Sprite* picture;

@@ -4,7 +4,8 @@
 
 namespace tessaryn {
 
-constinit const std::array<Article, total_aliens> articles{{
+// Counted from the list, which must match the header: an article left out fails to build.
+constinit const std::array<Article, total_aliens> articles = std::to_array<Article>({
     {AlienKind::alien_basic, s_ufopedia_basic,
      "Cheap, eager and badly trained.#"
      "One hit pops it. Aim a little#"
@@ -101,6 +102,6 @@ constinit const std::array<Article, total_aliens> articles{{
      "to hold still while it burns, so#"
      "that is your moment. Use it.#"
      "Appears from level 26."},
-}};
+});
 
 }  // namespace tessaryn
