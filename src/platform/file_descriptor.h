@@ -28,8 +28,8 @@ class FileDescriptor {
   explicit operator bool() const { return number_ >= 0; }
   int get() const { return number_; }
   // Some file systems tell only here that what was written did not reach the disk. False, with errno, if
-  // so.
-  bool close() { return ::close(std::exchange(number_, -1)) == 0; }
+  // so. A close that a signal interrupts has closed the file all the same, and cannot be made again.
+  bool close() { return ::close(std::exchange(number_, -1)) == 0 || errno == EINTR; }
 
  private:
   int number_;

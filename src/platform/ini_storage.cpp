@@ -55,12 +55,10 @@ IniStorage::IniStorage(std::filesystem::path file, std::string section)
     : file_(std::move(file)), section_(std::move(section)), hold_(file_), kept_names_(file_) {
   switch (hold_.take()) {
     case SaveHold::Outcome::in_use: throw SaveInUse("the save " + location() + " is in use by another game");
-    case SaveHold::Outcome::no_folder:
-      refuse("cannot save to " + location() + ", as " + hold_.failure() +
-                 "; saving nothing until it can be made",
-             hold_.failure());
-      break;
-    default: tidy_up();
+    case SaveHold::Outcome::no_folder: refuse_for_the_folder(); break;
+    case SaveHold::Outcome::held:
+    case SaveHold::Outcome::unlockable:
+    case SaveHold::Outcome::no_file: tidy_up();
   }
   // A large save is read while the window opens, so that the first picture comes no later for it; on a
   // machine that cannot start a thread, when it is first needed.
@@ -94,8 +92,17 @@ void IniStorage::write(std::string_view section, std::span<const SavedValue> val
 }
 
 void IniStorage::flush() {
-  if (const std::optional<std::string> why = save_pending())
-    complain("could not save to " + location() + " at the end, as " + *why + "; what was not saved is lost");
+  last_try_ = true;
+  const std::optional<Unsaved> unsaved = save_pending();
+  last_try_ = false;
+  if (!unsaved) return;
+  if (unsaved->in_place) {
+    complain(location() + " is in place, but " + unsaved->why +
+             "; what was saved last may be lost if the machine stops before the disk has it");
+  } else {
+    complain("could not save to " + location() + " at the end, as " + unsaved->why +
+             "; what was not saved is lost");
+  }
 }
 
 bool IniStorage::exists() const {
@@ -106,30 +113,29 @@ bool IniStorage::exists() const {
 
 // The order of a save: hold what stands at the path, read it, and write every waiting value into a draft
 // that takes its place.
-std::optional<std::string> IniStorage::save_pending() {
+std::optional<IniStorage::Unsaved> IniStorage::save_pending() {
   if (pending_.empty()) return std::nullopt;
   // A game that finds another holding its save, in a folder made anew or at the end of a new link, has
   // become the second on it, and leaves it to the other.
-  if (second_game_) return "another game has taken it since";
+  if (second_game_) return Unsaved{"another game has taken it since"};
   switch (hold_.renew()) {
     case SaveHold::Outcome::in_use: return leave_to_another_game();
-    case SaveHold::Outcome::no_folder:
-      return refuse("cannot save to " + location() + ", as " + hold_.failure() +
-                        "; saving nothing until it can be made",
-                    hold_.failure());
-    default: break;
+    case SaveHold::Outcome::no_folder: return refuse_for_the_folder();
+    case SaveHold::Outcome::held:
+    case SaveHold::Outcome::unlockable:
+    case SaveHold::Outcome::no_file: break;
   }
   const Loaded& before = current(true);
   // Each said when the file was read.
-  if (!before.failure.empty()) return "it cannot be read (" + before.failure + ")";
-  if (before.read_only) return "its owner may not write it";
+  if (!before.failure.empty()) return Unsaved{"it cannot be read (" + before.failure + ")"};
+  if (before.read_only) return Unsaved{"its owner may not write it"};
   tidy_up();
   forget_guesses(before);
   if (pending_.empty()) return std::nullopt;
   return write_pending(before);
 }
 
-std::optional<std::string> IniStorage::write_pending(const Loaded& before) {
+std::optional<IniStorage::Unsaved> IniStorage::write_pending(const Loaded& before) {
   const SavePlace place = hold_.place();
   std::optional<Draft> draft;
   try {
@@ -141,12 +147,11 @@ std::optional<std::string> IniStorage::write_pending(const Loaded& before) {
       hold_.hold_draft(*draft);
       if (const auto keeping = kept_names_.keep_while_placing(*draft); keeping.how == Kept::not_at_all) {
         hold_.drop_draft();
-        const std::string why = "it cannot be kept whole as " + kept_names_.chosen().name.string() + " (" +
+        const std::string why = "cannot be kept whole as " + kept_names_.chosen().name.string() + " (" +
                                 std::strerror(keeping.failure) + ")";
-        return refuse("not saving, as " + location() + " cannot be kept whole as " +
-                          kept_names_.chosen().name.string() + " (" + std::strerror(keeping.failure) +
-                          "), and stays as it is; trying again at the next save, and at the end",
-                      why);
+        return refuse("not saving, as " + location() + " " + why +
+                          ", and stays as it is; trying again at the next save, and at the end",
+                      {"it " + why});
       }
     } else if (text != before.document.text()) {
       draft.emplace(place.folder, place.name, text, FileAttributes::of(place.folder, place.name));
@@ -169,6 +174,7 @@ std::optional<std::string> IniStorage::write_pending(const Loaded& before) {
     return std::nullopt;
   } catch (const std::exception& error) {
     // In place, but not yet known to be on the disk: the values stay pending, and the next save flushes.
+    const bool in_place = draft ? draft->placed() : unflushed_;
     if (draft && draft->placed()) {
       unflushed_ = true;
       hold_.draft_in_place(FileStamp::of(file_));
@@ -178,7 +184,8 @@ std::optional<std::string> IniStorage::write_pending(const Loaded& before) {
     const std::string why = system ? system->code().message() : "there is not enough memory";
     return refuse(
         "cannot save to " + location() + " (" + why + "); trying again at the next save, and at the end",
-        "writing it failed (" + why + ")");
+        in_place ? Unsaved{"the disk did not say yes to the folder that lists it (" + why + ")", true}
+                 : Unsaved{"writing it failed (" + why + ")"});
   }
 }
 
@@ -206,16 +213,24 @@ void IniStorage::tidy_up() {
   });
 }
 
-std::string IniStorage::leave_to_another_game() {
+IniStorage::Unsaved IniStorage::leave_to_another_game() {
   second_game_ = true;
-  complain("not saving into " + location() +
-           ", which another game has taken since; what this one does from now on is not kept");
-  return "another game has taken it since";
+  if (!last_try_) {
+    complain("not saving into " + location() +
+             ", which another game has taken since; what this one does from now on is not kept");
+  }
+  return {"another game has taken it since"};
 }
 
-std::string IniStorage::refuse(std::string_view line, std::string cause) {
-  if (std::exchange(refused_, std::string(line)) != line) complain(line);
-  return cause;
+IniStorage::Unsaved IniStorage::refuse_for_the_folder() {
+  return refuse(
+      "cannot save to " + location() + ", as " + hold_.failure() + "; saving nothing until it can be made",
+      {hold_.failure()});
+}
+
+IniStorage::Unsaved IniStorage::refuse(std::string_view line, Unsaved unsaved) {
+  if (std::exchange(refused_, std::string(line)) != line && !last_try_) complain(line);
+  return unsaved;
 }
 
 const IniStorage::Pending* IniStorage::pending(std::string_view section, std::string_view key) const {

@@ -94,10 +94,15 @@ class IniStorage final : public Storage {
   void take(Loaded fresh) const;
   const Pending* pending(std::string_view section, std::string_view key) const;
 
-  // Saves every value that waits, and returns why it could not, in words that follow "as"; nothing once
-  // all of them are on the disk.
-  std::optional<std::string> save_pending();
-  std::optional<std::string> write_pending(const Loaded& before);
+  // Why the values that wait to be saved are not on the disk, in words that follow "as", and whether
+  // they stand in place all the same, waiting only for the disk to say yes to the folder that lists them.
+  struct Unsaved {
+    std::string why;
+    bool in_place = false;
+  };
+  // Saves every value that waits; nothing is returned once all of them are on the disk.
+  std::optional<Unsaved> save_pending();
+  std::optional<Unsaved> write_pending(const Loaded& before);
   // The text of the file with every pending value in it.
   std::string text_with_pending(const Loaded& before) const;
   // Drops the values that the game took for their defaults while the file could not be read, where the
@@ -105,9 +110,11 @@ class IniStorage final : public Storage {
   void forget_guesses(const Loaded& before);
   void tidy_up();
   // Saves nothing more, having said so.
-  std::string leave_to_another_game();
-  // Says once for each cause, until a save goes through again, and returns the cause.
-  std::string refuse(std::string_view line, std::string cause);
+  Unsaved leave_to_another_game();
+  Unsaved refuse_for_the_folder();
+  // Says once for each cause, until a save goes through again, and not at all in the last try, whose
+  // one line says what is lost.
+  Unsaved refuse(std::string_view line, Unsaved unsaved);
   static std::string address(std::string_view section, std::string_view key);
 
   std::filesystem::path file_;
@@ -118,6 +125,8 @@ class IniStorage final : public Storage {
   bool second_game_ = false;
   // The last save is in place, but the disk did not say yes to the folder that lists it.
   bool unflushed_ = false;
+  // The try at the end of the game is under way.
+  bool last_try_ = false;
   mutable std::future<Loaded> first_look_;
   mutable std::optional<Loaded> loaded_;
   mutable std::atomic<int> loads_ = 0;

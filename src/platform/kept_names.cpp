@@ -1,7 +1,10 @@
 #include "platform/kept_names.h"
 
+#include <dirent.h>
+
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/complaints.h"
 
@@ -29,11 +32,16 @@ bool KeptNames::is_kept_name(const std::filesystem::path& path) const {
 }
 
 const KeptNames::Choice& KeptNames::choose() {
-  std::error_code failure;
-  for (std::filesystem::directory_iterator entry(file_.parent_path(), failure), end; !failure && entry != end;
-       entry.increment(failure)) {
-    if (is_kept_name(entry->path()) && alike(file_, entry->path()))
-      return choice_ = {.name = entry->path(), .already = true};
+  const std::filesystem::path folder = file_.parent_path();
+  if (DIR* entries = list_folder(folder)) {
+    std::vector<std::filesystem::path> kept;
+    while (const dirent* entry = readdir(entries)) {
+      if (is_kept_name(folder / entry->d_name)) kept.push_back(folder / entry->d_name);
+    }
+    closedir(entries);
+    for (const std::filesystem::path& name : kept) {
+      if (alike(file_, name)) return choice_ = {.name = name, .already = true};
+    }
   }
   return choice_ = {.name = numbered(free_number()), .already = false};
 }

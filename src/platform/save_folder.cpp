@@ -14,11 +14,14 @@
 namespace tessaryn {
 namespace {
 
-// A folder that could not be made, and the last link on the way to it, if any, where that leads.
+// Why a folder could not be made: the folder on the way that could not be, the last link on the way, if
+// any, and where that leads, and the folder that the whole path would have been behind the links.
 struct Unmade {
   int failure = 0;
+  std::filesystem::path at;
   std::filesystem::path link;
   std::filesystem::path leads_to;
+  std::filesystem::path whole;
 };
 
 // Makes the folders missing on the way to a path, each flushed into the folder that lists it, so that a
@@ -26,19 +29,24 @@ struct Unmade {
 // made yet, as one into a sync folder can, is followed, and that folder made where it leads.
 std::optional<Unmade> make_folders(const std::filesystem::path& path) {
   constexpr int most_links = 40;
-  Unmade unmade;
-  const auto failed = [&](int failure) {
-    unmade.failure = failure;
-    return unmade;
-  };
   std::error_code failure;
   const std::filesystem::path whole = std::filesystem::absolute(path, failure);
-  if (failure) return failed(failure.value());
-  // What is left to walk, from a folder that is no link and stands.
+  if (failure) return Unmade{.failure = failure.value(), .at = path, .whole = path};
+  // What is left to walk, last step first, from a folder that is no link and stands.
   std::vector<std::filesystem::path> ahead(whole.begin(), whole.end());
   std::reverse(ahead.begin(), ahead.end());
   std::filesystem::path at = ahead.back();
   ahead.pop_back();
+  std::filesystem::path next;
+  Unmade unmade;
+  const auto failed = [&](int failure) {
+    unmade.failure = failure;
+    unmade.at = next;
+    unmade.whole = next;
+    for (auto step = ahead.rbegin(); step != ahead.rend(); ++step) unmade.whole /= *step;
+    unmade.whole = unmade.whole.lexically_normal();
+    return unmade;
+  };
   for (int turns = 0; !ahead.empty();) {
     const std::filesystem::path step = std::move(ahead.back());
     ahead.pop_back();
@@ -47,7 +55,7 @@ std::optional<Unmade> make_folders(const std::filesystem::path& path) {
       at = at.parent_path();
       continue;
     }
-    const std::filesystem::path next = at / step;
+    next = at / step;
     struct stat status {};
     if (lstat(next.c_str(), &status) != 0) {
       if (errno != ENOENT) return failed(errno);
@@ -109,11 +117,16 @@ Lock lock_for_this_game(int file) {
 SaveFolder::SaveFolder(std::filesystem::path path, bool make, bool hold) : path_(std::move(path)) {
   if (make) {
     if (const std::optional<Unmade> unmade = make_folders(path_)) {
-      const std::string cause = std::strerror(unmade->failure);
-      failure_ = unmade->link.empty()
-                     ? "cannot be made (" + cause + ")"
-                     : "cannot be made at " + unmade->leads_to.string() + ", where the link " +
-                           unmade->link.string() + " leads (" + cause + ")";
+      failure_ = "cannot be made";
+      if (!unmade->link.empty()) {
+        // Where a link leads the way, what stood in it.
+        failure_ += " at " + unmade->whole.string();
+        failure_ += unmade->whole == unmade->leads_to
+                        ? ", where the link " + unmade->link.string() + " leads"
+                        : ", through the link " + unmade->link.string() + " to " + unmade->leads_to.string();
+        if (unmade->at != unmade->whole) failure_ += ", as " + unmade->at.string() + " cannot be made";
+      }
+      failure_ += std::string(" (") + std::strerror(unmade->failure) + ")";
       return;
     }
   }

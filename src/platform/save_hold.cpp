@@ -22,17 +22,14 @@ bool same_file(const FileStamp& stamp, dev_t device, ino_t inode) {
 
 SaveHold::SaveHold(std::filesystem::path file) : file_(std::move(file)) {}
 
-SaveHold::Outcome SaveHold::take() {
-  const Outcome folders = hold_the_folders();
-  if (folders != Outcome::held && folders != Outcome::unlockable) return folders;
-  const Outcome file = hold_the_file(true);
-  return file == Outcome::held ? folders : file;
-}
+SaveHold::Outcome SaveHold::take() { return hold_all(true); }
 
-SaveHold::Outcome SaveHold::renew() {
+SaveHold::Outcome SaveHold::renew() { return hold_all(false); }
+
+SaveHold::Outcome SaveHold::hold_all(bool make_the_file) {
   const Outcome folders = hold_the_folders();
   if (folders != Outcome::held && folders != Outcome::unlockable) return folders;
-  const Outcome file = hold_the_file(false);
+  const Outcome file = hold_the_file(make_the_file);
   return file == Outcome::held ? folders : file;
 }
 
@@ -42,7 +39,7 @@ SaveHold::Outcome SaveHold::hold_the_folders() {
     folder_.reset();
     folder_.emplace(folder, true, true);
     switch (folder_->state()) {
-      case SaveFolder::State::held: own_folder_untidy_ = true; break;
+      case SaveFolder::State::held: folder_untidy_ = true; break;
       case SaveFolder::State::open:
         tell_unlockable("the folder " + folder.string(), folder_->failure());
         break;
@@ -120,7 +117,9 @@ SaveHold::Outcome SaveHold::hold(FileDescriptor file, bool still_at_the_path) {
   if (still_at_the_path && !same_file(FileStamp::of(file_), status.st_dev, status.st_ino))
     return Outcome::no_file;
   held_file_.emplace(std::move(file), status.st_dev, status.st_ino);
-  far_folder_untidy_ = true;
+  // Only whoever holds the file can be at drafts of it, so a game killed while saving left those.
+  if (far_folder_ || name_in_folder_ != file_.filename())
+    tidy_up_after_a_kill(place().folder, name_in_folder_, {});
   return Outcome::held;
 }
 
@@ -154,15 +153,11 @@ void SaveHold::draft_in_place(const FileStamp& stamp) {
   held_draft_.reset();
 }
 
-// Only whoever holds the save's folder can be at drafts of the save's own name there, and only whoever
-// holds the file that a link leads to at the drafts of that file beside it. An unfit file is kept aside
-// under the save's own name, so only that can have left a swap.
+// Only whoever holds the save's folder can be at drafts of the save's own name there. An unfit file is
+// kept aside under that name, so only that can have left a swap.
 void SaveHold::tidy_up(const Leftovers::Swaps& swaps) {
-  if (std::exchange(own_folder_untidy_, false) && folder_ && folder_->state() == SaveFolder::State::held)
+  if (std::exchange(folder_untidy_, false) && folder_ && folder_->state() == SaveFolder::State::held)
     tidy_up_after_a_kill(folder_->descriptor(), file_.filename().native(), Leftovers{swaps});
-  const bool elsewhere = far_folder_ || name_in_folder_ != file_.filename();
-  if (std::exchange(far_folder_untidy_, false) && held_file_ && elsewhere)
-    tidy_up_after_a_kill(place().folder, name_in_folder_, Leftovers{});
 }
 
 }  // namespace tessaryn

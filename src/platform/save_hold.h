@@ -61,14 +61,15 @@ class SaveHold {
   void draft_in_place(const FileStamp& stamp);
   void drop_draft() { held_draft_.reset(); }
 
-  // Puts right what a game killed while saving left in the folders that this one has come to hold: in
-  // the save's own folder, its drafts and what it was keeping whole by a swap, which the function given
-  // tells apart; beside the file that a link leads to, the drafts of that file.
+  // Puts right what a game killed while saving left in the save's own folder, once this one holds that
+  // and the file: its drafts, and what it was keeping whole by a swap, which the function given tells
+  // apart. The drafts of a file that a link leads to go as soon as the game holds that file.
   void tidy_up(const Leftovers::Swaps& swaps);
 
  private:
   // Holds the save's folder and opens the folder of the file that it leads to, unless they are still the
   // ones at their paths, and finds that file's name there.
+  Outcome hold_all(bool make_the_file);
   Outcome hold_the_folders();
   Outcome hold_the_file(bool make);
   // Holds a file that is open, if it is still the one at the save's path, where that is asked.
@@ -81,10 +82,8 @@ class SaveHold {
   // another, open.
   std::optional<SaveFolder> folder_;
   std::optional<SaveFolder> far_folder_;
-  // The name of the file that the save's path leads to, in the one or the other, and whether that is a
-  // file of another name beside the save.
+  // The name of the file that the save's path leads to, in the one or the other.
   std::string name_in_folder_;
-  bool target_beside_ = false;
   struct HeldFile {
     FileDescriptor descriptor;
     dev_t device = 0;
@@ -94,9 +93,8 @@ class SaveHold {
   std::optional<FileDescriptor> held_draft_;
   // The file system cannot hold a folder or file for one game, which has been said.
   bool told_unlockable_ = false;
-  // A folder or file has been held anew, beside which a game killed while saving may have left drafts.
-  bool own_folder_untidy_ = false;
-  bool far_folder_untidy_ = false;
+  // The save's folder has been held anew, and may hold what a game killed while saving left there.
+  bool folder_untidy_ = false;
 };
 
 }  // namespace tessaryn

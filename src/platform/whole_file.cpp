@@ -260,10 +260,8 @@ bool is_swap_name(std::string_view name, std::string_view file_name) {
 }
 
 void tidy_up_after_a_kill(int folder, std::string_view file_name, const Leftovers& leftovers) {
-  const int listing = open_file(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (listing < 0) return;
-  DIR* entries = fdopendir(listing);
-  if (!entries) return void(close(listing));
+  DIR* entries = list_folder(folder, ".");
+  if (!entries) return;
   std::vector<std::string> drafts;
   std::vector<std::string> swaps;
   while (const dirent* entry = readdir(entries)) {
@@ -282,6 +280,14 @@ void tidy_up_after_a_kill(int folder, std::string_view file_name, const Leftover
   for (const std::string& name : swaps)
     rename_without_replacing(folder, name, leftovers.swaps->free_kept_name());
   if (!swaps.empty()) flush_file(folder);
+}
+
+DIR* list_folder(int at, const std::filesystem::path& path) {
+  const int listing = open_file(at, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (listing < 0) return nullptr;
+  DIR* entries = fdopendir(listing);
+  if (!entries) close(listing);
+  return entries;
 }
 
 // A file system that keeps no list of a folder's own to flush says so with EINVAL.

@@ -1,6 +1,7 @@
 // Reads and writes a small file in one piece. What writes throws std::system_error when it cannot.
 #pragma once
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -119,5 +120,9 @@ class Draft {
 
 // Flushes what a folder lists to the disk.
 void flush_folder(int folder);
+
+// What a folder lists, to be read with readdir and closed with closedir; nothing where it cannot be read.
+DIR* list_folder(int at, const std::filesystem::path& path);
+inline DIR* list_folder(const std::filesystem::path& path) { return list_folder(AT_FDCWD, path); }
 
 }  // namespace tessaryn

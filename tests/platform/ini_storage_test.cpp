@@ -920,10 +920,93 @@ TEST_F(IniStorageTest, MakesTheFolderThatALinkLeadsToAndHoldsIt) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_THAT(said, HasSubstr(": cannot save to " + save.string() + ", as its folder cannot be made at " +
                               (folder / "blocker/Tessaryn").string() + ", where the link " +
-                              (data / "Tessaryn").string() +
-                              " leads (Not a directory); saving nothing until it can be made\n"));
+                              (data / "Tessaryn").string() + " leads, as " + (folder / "blocker").string() +
+                              " cannot be made (Not a directory); saving nothing until it can be made\n"));
   EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
   EXPECT_EQ(read_whole_file(folder / "blocker", 100).bytes, "mine\n");
+
+  // Where the link leads to a folder that stands, what stands in the way beyond it is named.
+  fs::remove_all(folder);
+  fs::create_directories(folder / "there");
+  std::ofstream(folder / "there/Tessaryn") << "mine\n";
+  fs::create_symlink("there", data);
+  testing::internal::CaptureStderr();
+  IniStorage(save, "Progress");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr(", as its folder cannot be made at " + (folder / "there/Tessaryn").string() +
+                        ", through the link " + data.string() + " to " + (folder / "there").string() +
+                        " (Not a directory)"));
+}
+
+// The try at the end has the last word, in one line: what is lost and why, or that what was saved last
+// stands in place but may not be on the disk yet. A try that goes through says nothing.
+TEST_F(IniStorageTest, TheLastTrySaysInOneLineWhatIsLost) {
+  struct Case {
+    std::string what;
+    FailingDisk::Faults during_the_game;
+    FailingDisk::Faults at_the_end;
+    std::string said;
+  };
+  const std::string lost = ": could not save to " + file.string() + " at the end, as writing it failed (";
+  const Case cases[] = {
+      {"refused for the same cause",
+       {.file_flushes = true},
+       {.file_flushes = true},
+       lost + "Input/output error); what was not saved is lost\n"},
+      {"refused for a new cause",
+       {.file_flushes = true},
+       {.file_flushes = true, .flush_failure = ENOSPC},
+       lost + "No space left on device); what was not saved is lost\n"},
+      {"in place, but its folder not flushed",
+       {.folder_flushes = true},
+       {.folder_flushes = true},
+       ": " + file.string() +
+           " is in place, but the disk did not say yes to the folder that lists it (Input/output error); "
+           "what was saved last may be lost if the machine stops before the disk has it\n"},
+      {"lifted before the end", {.file_flushes = true}, {}, ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    put("[Progress]\nCoins=1\n");
+    relaunched();
+    {
+      const FailingDisk during(c.during_the_game);
+      EXPECT_THAT(save({{"Coins", 2}}), HasSubstr("trying again at the next save, and at the end")) << c.what;
+    }
+    const FailingDisk failing(c.at_the_end);
+    testing::internal::CaptureStderr();
+    storage().flush();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), c.said.empty() ? 0 : 1) << c.what << said;
+    EXPECT_THAT(said, HasSubstr(c.said)) << c.what;
+    if (c.said.empty()) {
+      EXPECT_EQ(on_disk(), "[Progress]\nCoins=2\n");
+    }
+  }
+}
+
+// A draft's name beside a file that the game does not hold is not the game's to take away, even where the
+// save has come to lead there.
+TEST_F(IniStorageTest, LeavesTheDraftsBesideAFileThatItDoesNotHold) {
+  const fs::path one = folder / "one";
+  const fs::path two = folder / "two";
+  fs::create_directories(one);
+  fs::create_directories(two);
+  std::ofstream(one / "save.ini") << "[Progress]\nCoins=1\n";
+  fs::permissions(one / "save.ini", fs::perms::owner_read);
+  fs::remove(file);
+  fs::create_symlink(one / "save.ini", file);
+  testing::internal::CaptureStderr();
+  relaunched().read("Progress", "Coins");
+  testing::internal::GetCapturedStderr();
+  save({{"Coins", 2}});
+  const fs::path stranger = two / "y.ini.draft-0123456789abcdef";
+  std::ofstream(stranger) << "mine\n";
+  fs::remove(file);
+  fs::create_symlink(two / "y.ini", file);
+  EXPECT_EQ(save({{"Coins", 3}}), "");
+  EXPECT_EQ(read_whole_file(two / "y.ini", 100).bytes, "[Progress]\nCoins=3\n");
+  EXPECT_EQ(read_whole_file(stranger, 100).bytes, "mine\n");
 }
 
 // A game killed while it wrote a draft beside the file that its save links to leaves that draft behind;
