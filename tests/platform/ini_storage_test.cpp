@@ -1000,6 +1000,13 @@ TEST_F(IniStorageTest, LeavesTheDraftsBesideAFileThatItDoesNotHold) {
   relaunched().read("Progress", "Coins");
   testing::internal::GetCapturedStderr();
   save({{"Coins", 2}});
+  // Another file that its owner may not write put in its place, and held as the game looks at it.
+  fs::remove(one / "save.ini");
+  std::ofstream(one / "save.ini") << "[Progress]\nCoins=1\n";
+  fs::permissions(one / "save.ini", fs::perms::owner_read);
+  testing::internal::CaptureStderr();
+  storage().write("Progress", std::vector<SavedValue>{{"Coins", 2}});
+  testing::internal::GetCapturedStderr();
   const fs::path stranger = two / "y.ini.draft-0123456789abcdef";
   std::ofstream(stranger) << "mine\n";
   fs::remove(file);
