@@ -34,7 +34,7 @@ class KeptNames {
   // unless the player has taken it away from there since; under the next free name where that has been
   // taken meanwhile, which it says once the file stands under it. Throws std::system_error where the
   // draft could not be put in place; where the file could not be kept, nothing changes.
-  Keeping keep_while_placing(Draft& draft);
+  [[nodiscard]] Keeping keep_while_placing(Draft& draft);
 
   // Where a game killed while keeping the file left it, the next free name.
   std::string next_free() const { return numbered(free_number()).filename(); }

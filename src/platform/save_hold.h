@@ -43,9 +43,9 @@ class SaveHold {
 
   // As the game starts: holds the folders, making those that are missing, and the file, making it empty
   // where none stands yet, so that a second game finds it held whatever links lead it there.
-  Outcome take();
+  [[nodiscard]] Outcome take();
   // Before each save: holds anew whatever no longer stands at the save's path.
-  Outcome renew();
+  [[nodiscard]] Outcome renew();
   // Why a folder could not be had, in words that follow "as".
   const std::string& failure() const { return failure_; }
 

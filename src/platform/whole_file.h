@@ -104,7 +104,7 @@ class Draft {
   // else the draft comes in beside a copy of it. At every moment the name holds the old or the new file.
   // The other name is taken from the function given where the one given is taken meanwhile. Where none
   // of those can be done, nothing changes: it returns not_at_all, and errno says why.
-  Kept put_in_place_keeping(std::string& kept, const std::function<std::string()>& free_name);
+  [[nodiscard]] Kept put_in_place_keeping(std::string& kept, const std::function<std::string()>& free_name);
   bool placed() const { return placed_; }
   // The draft as it stands, to read or to lock, whatever name it comes to have.
   FileDescriptor open() const;
