@@ -58,7 +58,8 @@ IniStorage::IniStorage(std::filesystem::path file, std::string section)
     case SaveHold::Outcome::no_folder: refuse_for_the_folder(); break;
     case SaveHold::Outcome::held:
     case SaveHold::Outcome::unlockable:
-    case SaveHold::Outcome::no_file: tidy_up();
+    case SaveHold::Outcome::no_file:
+    case SaveHold::Outcome::replaced: tidy_up();
   }
   // A large save is read while the window opens, so that the first picture comes no later for it; on a
   // machine that cannot start a thread, when it is first needed.
@@ -123,7 +124,8 @@ std::optional<IniStorage::Unsaved> IniStorage::save_pending() {
     case SaveHold::Outcome::no_folder: return refuse_for_the_folder();
     case SaveHold::Outcome::held:
     case SaveHold::Outcome::unlockable:
-    case SaveHold::Outcome::no_file: break;
+    case SaveHold::Outcome::no_file:
+    case SaveHold::Outcome::replaced: break;
   }
   const Loaded& before = current(true);
   // Each said when the file was read.

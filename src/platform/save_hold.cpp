@@ -97,9 +97,9 @@ SaveHold::Outcome SaveHold::hold_the_file(bool make) {
     FileDescriptor file(file_, O_RDONLY | O_NONBLOCK);
     if (!file) return Outcome::no_file;
     const Outcome outcome = hold(std::move(file), true);
-    if (outcome != Outcome::no_file) return outcome;
+    if (outcome != Outcome::replaced) return outcome;
   }
-  return Outcome::no_file;
+  return Outcome::replaced;
 }
 
 SaveHold::Outcome SaveHold::hold(FileDescriptor file, bool still_at_the_path) {
@@ -113,9 +113,8 @@ SaveHold::Outcome SaveHold::hold(FileDescriptor file, bool still_at_the_path) {
       return Outcome::unlockable;
   }
   held_file_.reset();
-  // Replaced meanwhile.
   if (still_at_the_path && !same_file(FileStamp::of(file_), status.st_dev, status.st_ino))
-    return Outcome::no_file;
+    return Outcome::replaced;
   held_file_.emplace(std::move(file), status.st_dev, status.st_ino);
   // Only whoever holds the file can be at drafts of it, so a game killed while saving left those.
   if (far_folder_ || name_in_folder_ != file_.filename())

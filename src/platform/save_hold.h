@@ -33,6 +33,9 @@ class SaveHold {
     unlockable,
     // It has the folders, and nothing stands at the save's path that it could hold: the save makes it.
     no_file,
+    // It has the folders, but what stands at the save's path was replaced each time it looked, so it
+    // holds none of it for now; the save looks again.
+    replaced,
     // Another game has them.
     in_use,
     // A folder on the way cannot be made or opened: failure() says why.
