@@ -37,6 +37,18 @@ std::string text_of(double number) {
   return {text, std::to_chars(std::begin(text), std::end(text), number, format).ptr};
 }
 
+// The game's own sections of a document, with only the lines that a save can carry as they stand.
+std::string plain_sections(const IniDocument& document, std::span<const std::string> sections) {
+  std::string text;
+  for (const std::string& section : sections) {
+    text += "[" + section + "]\n";
+    document.visit(section, [&](std::string_view key, std::string_view value) {
+      if (plain_text(key) && plain_text(value)) text.append(key).append("=").append(value).append("\n");
+    });
+  }
+  return text;
+}
+
 std::filesystem::path home_folder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   const passwd* user = getpwuid(getuid());
@@ -139,6 +151,15 @@ std::optional<IniStorage::Unsaved> IniStorage::save_pending() {
 
 std::optional<IniStorage::Unsaved> IniStorage::write_pending(const Loaded& before) {
   const SavePlace place = hold_.place();
+  const bool remembered = before.remembered;
+  const bool kept_aside = !before.unfit.empty();
+  const std::string no_save = before.no_save;
+  // Said once the whole save stands at the path again; the file that stood there is kept by then.
+  const auto put_back = [&] {
+    put_back_ = location() + " " + no_save + " while the game played" +
+                (kept_aside ? ", and stands whole as " + kept_names_.chosen().name.string() : "") +
+                "; saved the whole of this game's progress there again";
+  };
   std::optional<Draft> draft;
   try {
     std::string text = text_with_pending(before);
@@ -155,7 +176,8 @@ std::optional<IniStorage::Unsaved> IniStorage::write_pending(const Loaded& befor
                           ", and stays as it is; trying again at the next save, and at the end",
                       {"it " + why});
       }
-    } else if (text != before.document.text()) {
+    } else if (remembered || text != before.document.text()) {
+      // What the game last knew of a save taken away is written whole, changed or not: the disk lacks it.
       draft.emplace(place.folder, place.name, text, FileAttributes::of(place.folder, place.name));
       hold_.hold_draft(*draft);
       draft->put_in_place();
@@ -173,6 +195,8 @@ std::optional<IniStorage::Unsaved> IniStorage::write_pending(const Loaded& befor
     pending_.clear();
     refused_.clear();
     unflushed_ = false;
+    if (remembered) put_back();
+    if (!put_back_.empty()) complain(std::exchange(put_back_, {}));
     return std::nullopt;
   } catch (const std::exception& error) {
     // In place, but not yet known to be on the disk: the values stay pending, and the next save flushes.
@@ -180,6 +204,7 @@ std::optional<IniStorage::Unsaved> IniStorage::write_pending(const Loaded& befor
     if (draft && draft->placed()) {
       unflushed_ = true;
       hold_.draft_in_place(FileStamp::of(file_));
+      if (remembered) put_back();
     }
     hold_.drop_draft();
     const auto* system = dynamic_cast<const std::system_error*>(&error);
@@ -250,16 +275,8 @@ std::string IniStorage::text_with_pending(const Loaded& before) const {
     };
     if (std::ranges::none_of(sections, same)) sections.push_back(given.section);
   }
-  std::string text;
-  if (!before.unfit.empty()) {
-    // The new file starts from the game's own sections as the game read them.
-    for (const std::string& section : sections) {
-      text += "[" + section + "]\n";
-      before.document.visit(section, [&](std::string_view key, std::string_view value) {
-        if (plain_text(key) && plain_text(value)) text.append(key).append("=").append(value).append("\n");
-      });
-    }
-  }
+  // A file that cannot be carried gives the new one the game's own sections as the game read them.
+  std::string text = before.carried_whole() ? "" : plain_sections(before.document, sections);
   for (const std::string& section : sections) {
     std::vector<IniDocument::Entry> changes;
     for (const Pending& given : pending_) {
@@ -267,7 +284,7 @@ std::string IniStorage::text_with_pending(const Loaded& before) const {
         changes.push_back({given.key, text_of(given.value)});
     }
     // The file as it was read is taken apart already.
-    const bool as_read = before.unfit.empty() && &section == &sections.front();
+    const bool as_read = before.carried_whole() && &section == &sections.front();
     text = as_read ? before.document.with(section, changes)
                    : IniDocument(std::move(text)).with(section, changes);
   }
@@ -278,11 +295,25 @@ const IniStorage::Loaded& IniStorage::current(bool retry_a_failure) const {
   if (first_look_.valid()) take(first_look_.get());
   const FileStamp stamp = FileStamp::of(file_);
   if (!loaded_ || loaded_->stamp != stamp || (retry_a_failure && !loaded_->failure.empty())) {
-    // The old document goes first, so that a large save is never held twice over.
+    // What the game knows of its progress is held while the path is read again, in case that finds the
+    // save gone; anything else goes first. So a large save is held twice at most, and only meanwhile.
+    std::optional<Loaded> last;
+    if (loaded_ && loaded_->failure.empty() && loaded_->document.has_section(section_))
+      last = std::move(loaded_);
     loaded_.reset();
-    take(load(stamp));
+    Loaded fresh = load(stamp);
+    if (last && fresh.gone()) fresh = remembered(std::move(*last), std::move(fresh));
+    last.reset();
+    take(std::move(fresh));
   }
   return *loaded_;
+}
+
+IniStorage::Loaded IniStorage::remembered(Loaded last, Loaded fresh) const {
+  fresh.remembered = true;
+  fresh.document = last.carried_whole() ? std::move(last.document)
+                                        : IniDocument(plain_sections(last.document, std::span(&section_, 1)));
+  return fresh;
 }
 
 void IniStorage::take(Loaded fresh) const {
@@ -300,11 +331,14 @@ void IniStorage::take(Loaded fresh) const {
                ", which its owner may not write; playing on from what it holds");
     } else if (!fresh.unfit.empty()) {
       const KeptNames::Choice& kept = kept_names_.choose();
-      complain("cannot save into " + location() + ", which " + fresh.unfit +
-               "; playing on from what could be read of it, and " +
-               (kept.already ? "putting a new file in its place at the next save, as it stands whole as " +
-                                   kept.name.string() + " already"
-                             : "keeping it whole as " + kept.name.string() + " at the next save"));
+      // A file put in the place of a save is told of with the save that stands whole again.
+      if (!fresh.remembered) {
+        complain("cannot save into " + location() + ", which " + fresh.unfit +
+                 "; playing on from what could be read of it, and " +
+                 (kept.already ? "putting a new file in its place at the next save, as it stands whole as " +
+                                     kept.name.string() + " already"
+                               : "keeping it whole as " + kept.name.string() + " at the next save"));
+      }
     }
   }
   loaded_ = std::move(fresh);
@@ -320,7 +354,11 @@ IniStorage::Loaded IniStorage::read_save(const std::filesystem::path& path, std:
   Loaded loaded{.stamp = stamp};
   try {
     WholeFile whole = read_whole_file(path, largest_save);
-    if (whole.kind == WholeFile::Kind::not_a_file) loaded.unfit = "is not an ordinary file";
+    if (whole.kind == WholeFile::Kind::missing) loaded.no_save = "was taken away";
+    if (whole.kind == WholeFile::Kind::not_a_file) {
+      loaded.unfit = "is not an ordinary file";
+      loaded.no_save = "came to hold no save";
+    }
     if (whole.kind == WholeFile::Kind::missing || whole.kind == WholeFile::Kind::not_a_file) return loaded;
     // Not even a privileged game writes into what its owner has kept from writing.
     loaded.read_only = (whole.mode & S_IWUSR) == 0;
@@ -331,6 +369,8 @@ IniStorage::Loaded IniStorage::read_save(const std::filesystem::path& path, std:
       loaded.unfit =
           "is larger than " + std::to_string(largest_save >> 20) + " MiB, the most that a save holds";
     loaded.document = IniDocument(std::move(text.text));
+    if (!loaded.document.has_section(section))
+      loaded.no_save = holds_a_save(loaded.document, section) ? "was emptied" : "came to hold no save";
     if (loaded.unfit.empty() && !holds_a_save(loaded.document, section)) loaded.unfit = "is not a save file";
   } catch (const std::system_error& error) {
     loaded = {.stamp = stamp, .failure = error.code().message()};

@@ -9,6 +9,11 @@
 // more try at the end of the game. Only a value that the game took for a default while the file could not
 // be read gives way to the one that the file turns out to hold.
 //
+// A save that is taken away while the game plays (deleted with its folder or not, emptied, left behind by
+// a link that leads elsewhere now, or replaced by a file that holds none of the game's section) is no edit
+// of the player's: the game plays on from what it last read or wrote there, and the next save writes all
+// of that again, with the changes on top. A file that still holds the game's section is the player's.
+//
 // One game holds a save at a time, for as long as it plays (SaveHold). It touches no file but the save,
 // its own drafts and the names that it keeps an unfit file under (KeptNames).
 #pragma once
@@ -73,9 +78,19 @@ class IniStorage final : public Storage {
     std::string unfit;
     // Its owner may not write it, so nothing will.
     bool read_only = false;
+    // How it holds no save of the game's own, in words that follow the file's name: it is not there, it
+    // is empty, or it holds none of the game's section. Empty where it holds one, or cannot be read.
+    std::string no_save;
+    // It holds no save, but the game had read or written one there: the document is what the game last
+    // knew, which the next save writes whole.
+    bool remembered = false;
     IniDocument document;
 
     bool can_be_saved_into() const { return failure.empty() && unfit.empty() && !read_only; }
+    // Taken away from under the game, rather than refused for what it is.
+    bool gone() const { return failure.empty() && !read_only && !no_save.empty(); }
+    // What can be carried into a save as it stands.
+    bool carried_whole() const { return unfit.empty() || remembered; }
   };
   // A value given to be saved that is not on disk yet.
   struct Pending {
@@ -90,6 +105,8 @@ class IniStorage final : public Storage {
                           const FileStamp& stamp);
   const Loaded& current(bool retry_a_failure = false) const;
   Loaded load(const FileStamp& stamp) const;
+  // What a path that holds no save any more is taken to hold, where the game last knew a save there.
+  Loaded remembered(Loaded last, Loaded fresh) const;
   // Takes what was read as the file's state, and tells once of what is wrong with it.
   void take(Loaded fresh) const;
   const Pending* pending(std::string_view section, std::string_view key) const;
@@ -138,6 +155,8 @@ class IniStorage final : public Storage {
   bool told_of_guess_ = false;
   // The refusal to save that was told last, if no save has gone through since.
   std::string refused_;
+  // That a save found gone stands whole in place again, to be said once the disk has said yes to it.
+  std::string put_back_;
 };
 
 }  // namespace tessaryn

@@ -790,11 +790,11 @@ TEST_F(IniStorageTest, OneGameASaveForAsLongAsItPlaysThroughAnyLinks) {
     EXPECT_EQ(read_whole_file(way.second_game, 100).bytes, "[Progress]\nCoins=100\n") << way.what;
   }
 
-  // Where no other game made it anew, the game makes it again and holds it.
-  relaunched();
+  // Where no other game made it anew, the game makes it again, whole, and holds it.
+  ASSERT_EQ(relaunched().read("Progress", "Coins"), 100);
   fs::remove_all(folder);
-  EXPECT_EQ(save({{"Coins", 7}}), "");
-  EXPECT_EQ(on_disk(), "[Progress]\nCoins=7\n");
+  EXPECT_THAT(save({{"Plasma", 7}}), HasSubstr("saved the whole of this game's progress there again"));
+  EXPECT_EQ(on_disk(), "[Progress]\nCoins=100\nPlasma=7\n");
   EXPECT_THROW(IniStorage(file, "Progress"), SaveInUse);
 
   const fs::path shared = folder / "shared/save.ini";
@@ -1002,7 +1002,7 @@ TEST_F(IniStorageTest, LeavesTheDraftsBesideAFileThatItDoesNotHold) {
   save({{"Coins", 2}});
   // Another file that its owner may not write put in its place, and held as the game looks at it.
   fs::remove(one / "save.ini");
-  std::ofstream(one / "save.ini") << "[Progress]\nCoins=1\n";
+  std::ofstream(one / "save.ini") << "[Progress]\nCoins=1\nHscore=9\n";
   fs::permissions(one / "save.ini", fs::perms::owner_read);
   testing::internal::CaptureStderr();
   storage().write("Progress", std::vector<SavedValue>{{"Coins", 2}});
@@ -1011,8 +1011,14 @@ TEST_F(IniStorageTest, LeavesTheDraftsBesideAFileThatItDoesNotHold) {
   std::ofstream(stranger) << "mine\n";
   fs::remove(file);
   fs::create_symlink(two / "y.ini", file);
-  EXPECT_EQ(save({{"Coins", 3}}), "");
-  EXPECT_EQ(read_whole_file(two / "y.ini", 100).bytes, "[Progress]\nCoins=3\n");
+  // Where the link now leads there is no save yet: what the game knew goes there whole.
+  const std::string said = save({{"Coins", 3}});
+  EXPECT_THAT(said,
+              HasSubstr(": " + file.string() +
+                        " was taken away while the game played; saved the whole of this game's progress "
+                        "there again\n"));
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  EXPECT_EQ(read_whole_file(two / "y.ini", 100).bytes, "[Progress]\nCoins=3\nHscore=9\n");
   EXPECT_EQ(read_whole_file(stranger, 100).bytes, "mine\n");
 }
 
@@ -1088,6 +1094,143 @@ TEST_F(IniStorageTest, ADraftNameThatIsTakenIsNeverWrittenInto) {
   }
   EXPECT_EQ(on_disk(), "[Progress]\nCoins=2\n");
   EXPECT_EQ(read_whole_file(stranger, 100).bytes, "mine\n");
+}
+
+// A save that the game has read and that is taken away while it plays is no edit of the player's: the next
+// save puts back all that the game last knew, with the change on top, and says so once. Until then the
+// game reads what it last knew.
+TEST_F(IniStorageTest, ASaveTakenAwayWhileTheGamePlaysIsWrittenAgainWhole) {
+  const std::string before =
+      "; the player's own note\n[Progress]\nHscore=500\nCoins=5000\nPlasma=200\nTutorialA0=1\nUpgrade13=1\n"
+      "Value13=2\n[Other]\nMotto=onward\n";
+  const std::string after =
+      "; the player's own note\n[Progress]\nHscore=500\nCoins=6500\nPlasma=200\nTutorialA0=1\nUpgrade13=1\n"
+      "Value13=2\n[Other]\nMotto=onward\n";
+  const fs::path elsewhere = folder / "elsewhere/save.ini";
+  const fs::path linked_folder = folder / "data/Tessaryn";
+  const fs::path synced = folder / "Sync/Tessaryn";
+  struct Case {
+    std::string what;
+    fs::path save;
+    fs::path written;  // where the save is then written, through any links
+    std::function<void()> make;
+    std::function<void()> take_away;
+    std::string kept;  // what is then kept whole as the save's name and ".kept"
+  };
+  const Case cases[] = {
+      {"the file removed", file, file, [&] { put(before); }, [&] { fs::remove(file); }},
+      {"its folder removed", file, file, [&] { put(before); }, [&] { fs::remove_all(folder); }},
+      {"the file emptied", file, file, [&] { put(before); }, [&] { std::ofstream(file, std::ios::trunc); }},
+      {"the file left with nothing but blanks", file, file, [&] { put(before); },
+       [&] { std::ofstream(file, std::ios::trunc) << "\n\n"; }},
+      {"a link turned to lead to a file not there yet", file, folder / "new/save.ini",
+       [&] {
+         fs::create_directories(elsewhere.parent_path());
+         std::ofstream(elsewhere) << before;
+         fs::create_symlink(elsewhere, file);
+       },
+       [&] {
+         fs::remove(file);
+         fs::create_symlink("new/save.ini", file);
+       }},
+      {"the folder behind a linked save folder moved away", linked_folder / "save.ini", synced / "save.ini",
+       [&] {
+         fs::create_directories(synced);
+         std::ofstream(synced / "save.ini") << before;
+         fs::create_directories(linked_folder.parent_path());
+         fs::create_symlink("../Sync/Tessaryn", linked_folder);
+       },
+       [&] { fs::rename(synced, folder / "Sync/Tessaryn moved"); }},
+      {"a file without the game's section put in its place", file, file, [&] { put(before); },
+       [&] {
+         fs::remove(file);
+         std::ofstream(file) << "[Other]\nBuy milk\n";
+       },
+       "[Other]\nBuy milk\n"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    c.make();
+    {
+      IniStorage game(c.save, "Progress");
+      ASSERT_EQ(game.read("Progress", "Coins"), 5000) << c.what;
+      c.take_away();
+      EXPECT_EQ(game.read("Progress", "Hscore"), 500) << c.what;
+      testing::internal::CaptureStderr();
+      game.write("Progress", std::vector<SavedValue>{{"Coins", 6500}});
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(std::ranges::count(said, '\n'), 1) << c.what << said;
+      EXPECT_THAT(said, HasSubstr(": " + c.save.string() + " ")) << c.what;
+      EXPECT_THAT(said, HasSubstr("; saved the whole of this game's progress there again\n")) << c.what;
+      if (!c.kept.empty()) {
+        EXPECT_THAT(said, HasSubstr("stands whole as " + c.save.string() + ".kept")) << c.what;
+      }
+      EXPECT_EQ(read_whole_file(c.written, 1 << 20).bytes, after) << c.what;
+
+      testing::internal::CaptureStderr();
+      game.write("Progress", std::vector<SavedValue>{{"Plasma", 195}, {"Total_Cogs", 1500}});
+      game.flush();
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
+    }
+    EXPECT_EQ(IniStorage(c.save, "Progress").read("Progress", "Upgrade13"), 1) << c.what;
+    EXPECT_EQ(IniStorage(c.save, "Progress").read("Progress", "Total_Cogs"), 1500) << c.what;
+    if (!c.kept.empty()) {
+      EXPECT_EQ(read_whole_file(c.save.string() + ".kept", 100).bytes, c.kept) << c.what;
+    }
+  }
+
+  // Said each time, and written whole even where no value has changed since, as the disk lacks it; the
+  // last try at the end follows the same rule.
+  fs::remove_all(folder);
+  put(before);
+  ASSERT_EQ(relaunched().read("Progress", "Coins"), 5000);
+  fs::remove(file);
+  EXPECT_THAT(save({{"Coins", 5000}}), HasSubstr("there again\n"));
+  EXPECT_EQ(on_disk(), before);
+  fs::remove(file);
+  {
+    const FailingDisk full({.file_flushes = true});
+    EXPECT_THAT(save({{"Coins", 6500}}), HasSubstr("cannot save to"));
+  }
+  testing::internal::CaptureStderr();
+  storage().flush();
+  const std::string at_the_end = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(at_the_end, HasSubstr("there again\n"));
+  EXPECT_EQ(std::ranges::count(at_the_end, '\n'), 1) << at_the_end;
+  EXPECT_EQ(on_disk(), after);
+
+  // Of a save that no save could be written into as it stood, the game's own section goes back.
+  fs::remove_all(folder);
+  put(utf16("[Progress]\r\nCoins=7\r\nHscore=3\r\n"));
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(relaunched().read("Progress", "Coins"), 7);
+  testing::internal::GetCapturedStderr();
+  fs::remove(file);
+  EXPECT_THAT(save({{"Plasma", 1}}), HasSubstr("there again\n"));
+  EXPECT_EQ(on_disk(), "[Progress]\nCoins=7\nHscore=3\nPlasma=1\n");
+}
+
+// A file that still holds the game's section is the player's edit, however it came in: the game takes it
+// as the file's own and says nothing.
+TEST_F(IniStorageTest, AnEditThatHoldsTheSaveIsTheFilesOwn) {
+  const std::pair<std::string, std::function<void()>> edits[] = {
+      {"in place", [&] { std::ofstream(file, std::ios::trunc) << "[Progress]\nHscore=900\n"; }},
+      {"by rename",
+       [&] {
+         std::ofstream(folder / "edited") << "[Progress]\nHscore=900\n";
+         fs::rename(folder / "edited", file);
+       }},
+  };
+  for (const auto& [how, edit] : edits) {
+    fs::remove_all(folder);
+    put("[Progress]\nHscore=500\nCoins=5000\n");
+    ASSERT_EQ(relaunched().read("Progress", "Coins"), 5000) << how;
+    edit();
+    EXPECT_EQ(storage().read("Progress", "Coins"), std::nullopt) << how;
+    EXPECT_EQ(save({{"Plasma", 195}}), "") << how;
+    EXPECT_EQ(on_disk(), "[Progress]\nHscore=900\nPlasma=195\n") << how;
+  }
 }
 
 }  // namespace

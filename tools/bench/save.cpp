@@ -1,5 +1,6 @@
 // What a save costs: the most memory that a save of any shape takes, from the game's first look at it to
-// its first save, and the time that the game's own save takes, which the game waits for.
+// its first save, also where the file is changed or taken away meanwhile, and the time that the game's own
+// save takes, which the game waits for.
 
 #include <fstream>
 
@@ -15,22 +16,32 @@ namespace fs = std::filesystem;
 
 constexpr double most_megabytes = 32;
 
-void save_memory(benchmark::State& state, std::string_view heading, std::string_view line,
-                 std::size_t bytes) {
+// What becomes of the file between the game's first look and its first save.
+enum class Meanwhile { nothing, changed, taken_away };
+
+void save_memory(benchmark::State& state, std::string_view heading, std::string_view line, std::size_t bytes,
+                 Meanwhile meanwhile = Meanwhile::nothing) {
   const fs::path folder = fs::temp_directory_path() / ("tessaryn-bench-save-" + std::to_string(getpid()));
   const fs::path file = folder / "Tessaryn/VLX.ini";
   create_directories(file.parent_path());
-  {
+  const auto write_the_file = [&] {
     std::ofstream save(file);
     save << heading;
     for (std::size_t written = heading.size(); written < bytes; written += line.size()) save << line;
-  }
+  };
+  write_the_file();
   for (auto _ : state) {
     forget_peak_memory();
     const double before = memory_megabytes("VmRSS");
     {
       IniStorage storage(file, std::string(save_section));
       const Progress progress(storage);
+      // The game knows the old save while it reads what stands at the path now.
+      if (meanwhile == Meanwhile::changed) {
+        remove(file);
+        write_the_file();
+      }
+      if (meanwhile == Meanwhile::taken_away) remove(file);
       storage.write(save_section,
                     std::vector<SavedValue>{progress.tutorial.aliens[AlienKind::alien_basic].written_as(1)});
       storage.write(save_section, std::vector<SavedValue>{progress.coins.written_as(progress.coins + 20)});
@@ -85,6 +96,12 @@ BENCHMARK_CAPTURE(save_memory, a save of keys at the largest size read, "[Progre
     ->Apply(once);
 BENCHMARK_CAPTURE(save_memory, a save of headings at the largest size read, "[Progress]\n", "[a]\n",
                   largest_save - 64)
+    ->Apply(once);
+BENCHMARK_CAPTURE(save_memory, a save of keys at the largest size read changed on disk meanwhile,
+                  "[Progress]\n", "a=1\n", largest_save - 64, Meanwhile::changed)
+    ->Apply(once);
+BENCHMARK_CAPTURE(save_memory, a save of keys at the largest size read taken away meanwhile, "[Progress]\n",
+                  "a=1\n", largest_save - 64, Meanwhile::taken_away)
     ->Apply(once);
 
 }  // namespace
