@@ -151,15 +151,10 @@ std::optional<IniStorage::Unsaved> IniStorage::save_pending() {
 
 std::optional<IniStorage::Unsaved> IniStorage::write_pending(const Loaded& before) {
   const SavePlace place = hold_.place();
+  // Said as soon as the whole save stands at the path again, and the file that stood there is kept.
   const bool remembered = before.remembered;
   const bool kept_aside = !before.unfit.empty();
   const std::string no_save = before.no_save;
-  // Said once the whole save stands at the path again; the file that stood there is kept by then.
-  const auto put_back = [&] {
-    put_back_ = location() + " " + no_save + " while the game played" +
-                (kept_aside ? ", and stands whole as " + kept_names_.chosen().name.string() : "") +
-                "; saved the whole of this game's progress there again";
-  };
   std::optional<Draft> draft;
   try {
     std::string text = text_with_pending(before);
@@ -195,8 +190,7 @@ std::optional<IniStorage::Unsaved> IniStorage::write_pending(const Loaded& befor
     pending_.clear();
     refused_.clear();
     unflushed_ = false;
-    if (remembered) put_back();
-    if (!put_back_.empty()) complain(std::exchange(put_back_, {}));
+    if (remembered) tell_put_back(no_save, kept_aside);
     return std::nullopt;
   } catch (const std::exception& error) {
     // In place, but not yet known to be on the disk: the values stay pending, and the next save flushes.
@@ -204,7 +198,7 @@ std::optional<IniStorage::Unsaved> IniStorage::write_pending(const Loaded& befor
     if (draft && draft->placed()) {
       unflushed_ = true;
       hold_.draft_in_place(FileStamp::of(file_));
-      if (remembered) put_back();
+      if (remembered) tell_put_back(no_save, kept_aside);
     }
     hold_.drop_draft();
     const auto* system = dynamic_cast<const std::system_error*>(&error);
@@ -297,23 +291,33 @@ const IniStorage::Loaded& IniStorage::current(bool retry_a_failure) const {
   if (!loaded_ || loaded_->stamp != stamp || (retry_a_failure && !loaded_->failure.empty())) {
     // What the game knows of its progress is held while the path is read again, in case that finds the
     // save gone; anything else goes first. So a large save is held twice at most, and only meanwhile.
-    std::optional<Loaded> last;
-    if (loaded_ && loaded_->failure.empty() && loaded_->document.has_section(section_))
-      last = std::move(loaded_);
+    std::optional<IniDocument> known = std::move(known_while_unreadable_);
+    known_while_unreadable_.reset();
+    if (!known && loaded_) known = known_progress(std::move(*loaded_));
     loaded_.reset();
     Loaded fresh = load(stamp);
-    if (last && fresh.gone()) fresh = remembered(std::move(*last), std::move(fresh));
-    last.reset();
+    if (known && fresh.gone()) {
+      fresh.remembered = true;
+      fresh.document = std::move(*known);
+    } else if (known && !fresh.failure.empty()) {
+      known_while_unreadable_ = std::move(known);
+    }
+    known.reset();
     take(std::move(fresh));
   }
   return *loaded_;
 }
 
-IniStorage::Loaded IniStorage::remembered(Loaded last, Loaded fresh) const {
-  fresh.remembered = true;
-  fresh.document = last.carried_whole() ? std::move(last.document)
-                                        : IniDocument(plain_sections(last.document, std::span(&section_, 1)));
-  return fresh;
+std::optional<IniDocument> IniStorage::known_progress(Loaded last) const {
+  if (!last.failure.empty() || !last.document.has_section(section_)) return std::nullopt;
+  if (last.carried_whole()) return std::move(last.document);
+  return IniDocument(plain_sections(last.document, std::span(&section_, 1)));
+}
+
+void IniStorage::tell_put_back(const std::string& no_save, bool kept_aside) {
+  complain(location() + " " + no_save + " while the game played" +
+           (kept_aside ? ", and stands whole as " + kept_names_.chosen().name.string() : "") +
+           "; saved the whole of this game's progress there again");
 }
 
 void IniStorage::take(Loaded fresh) const {

@@ -105,8 +105,11 @@ class IniStorage final : public Storage {
                           const FileStamp& stamp);
   const Loaded& current(bool retry_a_failure = false) const;
   Loaded load(const FileStamp& stamp) const;
-  // What a path that holds no save any more is taken to hold, where the game last knew a save there.
-  Loaded remembered(Loaded last, Loaded fresh) const;
+  // What the game knows of its progress from what it read or wrote last, in a form that a save carries
+  // as it stands; nothing where that held none of its section.
+  std::optional<IniDocument> known_progress(Loaded last) const;
+  // Says that a save found gone stands whole in place again.
+  void tell_put_back(const std::string& no_save, bool kept_aside);
   // Takes what was read as the file's state, and tells once of what is wrong with it.
   void take(Loaded fresh) const;
   const Pending* pending(std::string_view section, std::string_view key) const;
@@ -146,6 +149,9 @@ class IniStorage final : public Storage {
   bool last_try_ = false;
   mutable std::future<Loaded> first_look_;
   mutable std::optional<Loaded> loaded_;
+  // What the game knew of its progress before the file could no longer be read, kept for as long as that
+  // lasts, so that a save found gone afterwards still has it.
+  mutable std::optional<IniDocument> known_while_unreadable_;
   mutable std::atomic<int> loads_ = 0;
   // What has been told of the file, so that it is told once: its identity and what is wrong with it.
   mutable std::string told_;
@@ -155,8 +161,6 @@ class IniStorage final : public Storage {
   bool told_of_guess_ = false;
   // The refusal to save that was told last, if no save has gone through since.
   std::string refused_;
-  // That a save found gone stands whole in place again, to be said once the disk has said yes to it.
-  std::string put_back_;
 };
 
 }  // namespace tessaryn

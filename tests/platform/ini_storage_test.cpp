@@ -1200,6 +1200,35 @@ TEST_F(IniStorageTest, ASaveTakenAwayWhileTheGamePlaysIsWrittenAgainWhole) {
   EXPECT_EQ(std::ranges::count(at_the_end, '\n'), 1) << at_the_end;
   EXPECT_EQ(on_disk(), after);
 
+  // Said as soon as the whole save stands in place, also where the disk then does not say yes to the
+  // folder that lists it, which is said besides.
+  fs::remove_all(folder);
+  put(before);
+  ASSERT_EQ(relaunched().read("Progress", "Coins"), 5000);
+  fs::remove(file);
+  {
+    const FailingDisk failing({.folder_flushes = true});
+    const std::string said = save({{"Coins", 6500}});
+    EXPECT_THAT(said, HasSubstr("there again\n"));
+    EXPECT_THAT(said, HasSubstr("cannot save to " + file.string() + " (Input/output error)"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
+  }
+  testing::internal::CaptureStderr();
+  storage().flush();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(on_disk(), after);
+
+  // What the game knew outlasts a time in which the path could not be read at all.
+  fs::remove_all(folder);
+  put(before);
+  ASSERT_EQ(relaunched().read("Progress", "Coins"), 5000);
+  fs::remove(file);
+  fs::create_symlink(file, file);
+  EXPECT_THAT(save({{"Coins", 6500}}), HasSubstr("cannot read " + file.string()));
+  fs::remove(file);
+  EXPECT_THAT(save({{"Coins", 6500}}), HasSubstr("was taken away while the game played"));
+  EXPECT_EQ(on_disk(), after);
+
   // Of a save that no save could be written into as it stood, the game's own section goes back.
   fs::remove_all(folder);
   put(utf16("[Progress]\r\nCoins=7\r\nHscore=3\r\n"));
