@@ -145,7 +145,8 @@ std::optional<IniStorage::Unsaved> IniStorage::save_pending() {
   if (before.read_only) return Unsaved{"its owner may not write it"};
   tidy_up();
   forget_guesses(before);
-  if (pending_.empty()) return std::nullopt;
+  // A save found gone is written whole even where what the game knew has the last word on every value.
+  if (pending_.empty() && !before.remembered) return std::nullopt;
   return write_pending(before);
 }
 
@@ -215,8 +216,9 @@ void IniStorage::forget_guesses(const Loaded& before) {
     const bool guessed = read_blind_.contains(address(given.section, given.key)) &&
                          before.document.value(given.section, given.key);
     if (guessed && !std::exchange(told_of_guess_, true)) {
-      complain("keeping the values that " + location() +
-               " holds for what the game could not read of it, such as " + given.key);
+      complain("keeping the values that " +
+               (before.remembered ? "the game last knew of " + location() : location() + " holds") +
+               " for what the game could not read of it, such as " + given.key);
     }
     return guessed;
   });
@@ -269,6 +271,8 @@ std::string IniStorage::text_with_pending(const Loaded& before) const {
     };
     if (std::ranges::none_of(sections, same)) sections.push_back(given.section);
   }
+  // Only a save found gone is written with nothing waiting, and that is carried whole.
+  if (sections.empty()) return before.document.text();
   // A file that cannot be carried gives the new one the game's own sections as the game read them.
   std::string text = before.carried_whole() ? "" : plain_sections(before.document, sections);
   for (const std::string& section : sections) {
@@ -291,16 +295,16 @@ const IniStorage::Loaded& IniStorage::current(bool retry_a_failure) const {
   if (!loaded_ || loaded_->stamp != stamp || (retry_a_failure && !loaded_->failure.empty())) {
     // What the game knows of its progress is held while the path is read again, in case that finds the
     // save gone; anything else goes first. So a large save is held twice at most, and only meanwhile.
-    std::optional<IniDocument> known = std::move(known_while_unreadable_);
-    known_while_unreadable_.reset();
+    std::optional<IniDocument> known = std::move(known_meanwhile_);
+    known_meanwhile_.reset();
     if (!known && loaded_) known = known_progress(std::move(*loaded_));
     loaded_.reset();
     Loaded fresh = load(stamp);
     if (known && fresh.gone()) {
       fresh.remembered = true;
       fresh.document = std::move(*known);
-    } else if (known && !fresh.failure.empty()) {
-      known_while_unreadable_ = std::move(known);
+    } else if (known && (!fresh.failure.empty() || !fresh.document.has_section(section_))) {
+      known_meanwhile_ = std::move(known);
     }
     known.reset();
     take(std::move(fresh));

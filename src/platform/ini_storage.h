@@ -149,9 +149,10 @@ class IniStorage final : public Storage {
   bool last_try_ = false;
   mutable std::future<Loaded> first_look_;
   mutable std::optional<Loaded> loaded_;
-  // What the game knew of its progress before the file could no longer be read, kept for as long as that
-  // lasts, so that a save found gone afterwards still has it.
-  mutable std::optional<IniDocument> known_while_unreadable_;
+  // What the game knew of its progress while the path holds none of its own that the game can take (a
+  // file that cannot be read, or one that its owner may not write and that holds none of the game's
+  // section), so that a save found gone afterwards still has it.
+  mutable std::optional<IniDocument> known_meanwhile_;
   mutable std::atomic<int> loads_ = 0;
   // What has been told of the file, so that it is told once: its identity and what is wrong with it.
   mutable std::string told_;

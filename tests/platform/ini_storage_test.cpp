@@ -1218,16 +1218,45 @@ TEST_F(IniStorageTest, ASaveTakenAwayWhileTheGamePlaysIsWrittenAgainWhole) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(on_disk(), after);
 
-  // What the game knew outlasts a time in which the path could not be read at all.
+  // What the game knew outlasts a time in which the path held nothing that it could take as its save.
+  const std::pair<std::function<void()>, std::string> meanwhile[] = {
+      {[&] { fs::create_symlink(file, file); }, "cannot read " + file.string()},
+      {[&] {
+         std::ofstream(file) << "[Notes]\nBuy=milk\n";
+         fs::permissions(file, fs::perms::owner_read);
+       },
+       "which its owner may not write"},
+  };
+  for (const auto& [make, said] : meanwhile) {
+    fs::remove_all(folder);
+    put(before);
+    ASSERT_EQ(relaunched().read("Progress", "Coins"), 5000);
+    fs::remove(file);
+    make();
+    EXPECT_THAT(save({{"Coins", 6500}}), HasSubstr(said));
+    fs::remove(file);
+    EXPECT_THAT(save({{"Coins", 6500}}), HasSubstr("was taken away while the game played")) << said;
+    EXPECT_EQ(on_disk(), after) << said;
+  }
+
+  // Where a value that the game read while the path could not be read gives way to what it knew, the
+  // save still goes back, with nothing else waiting.
   fs::remove_all(folder);
   put(before);
   ASSERT_EQ(relaunched().read("Progress", "Coins"), 5000);
   fs::remove(file);
   fs::create_symlink(file, file);
-  EXPECT_THAT(save({{"Coins", 6500}}), HasSubstr("cannot read " + file.string()));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(storage().read("Progress", "Plasma"), std::nullopt);
+  storage().write("Progress", std::vector<SavedValue>{{"Plasma", 1}});
+  testing::internal::GetCapturedStderr();
   fs::remove(file);
-  EXPECT_THAT(save({{"Coins", 6500}}), HasSubstr("was taken away while the game played"));
-  EXPECT_EQ(on_disk(), after);
+  testing::internal::CaptureStderr();
+  storage().flush();
+  const std::string given_way = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(given_way, HasSubstr("keeping the values that the game last knew of " + file.string()));
+  EXPECT_THAT(given_way, HasSubstr("there again\n"));
+  EXPECT_EQ(on_disk(), before);
 
   // Of a save that no save could be written into as it stood, the game's own section goes back.
   fs::remove_all(folder);
